@@ -5,10 +5,11 @@
 #include "altimeter.h"
 
 #include <cstdint>
-#include <iterator>
 
 #include "bitmaps.h"
+#include "declare.h"
 #include "dial_gauge.h"
+#include "ids.h"
 #include "module.h"
 #include "mouse_rects.h"
 #include "numbers.h"
@@ -18,11 +19,6 @@ namespace flight {
 namespace {
 
 using namespace gauge;
-
-constexpr std::uint32_t kAltitudeToken = 74;
-constexpr std::uint32_t kBarometricToken = 76;
-constexpr std::uint32_t kBarometricDown = 0x1015C;
-constexpr std::uint32_t kBarometricUp = 0x1015B;
 
 std::int32_t altitude_feet(Element* element) {
     return truncate_to_int32(as<Needle>(element)->variable.value);
@@ -56,32 +52,31 @@ double GAUGE_CALL barometric_window(Element* element) {
 
 // Turns a needle once per 0 to 999: both points straight above the pivot, the
 // second one pixel to the left, so 999 comes round to 0.
-constexpr NonlinearityEntry kAltitudeTable[] = {{156, 41, 0, 0}, {155, 41, 999, 0}};
+NonlinearityEntry altitude_table[] = {{156, 41, 0, 0}, {155, 41, 999, 0}};
 
 // Key 7 is the altimeter's own; key 3 is shared with the other pressure
 // instruments.
-constexpr FailureEntry kAltimeterFailures[] = {{7, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+constexpr FailureEntry kAltimeterFailures[] = {failure(7, kFailureFreeze),
+                                               failure(3, kFailureFreeze), kFailureListEnd};
 
 constexpr std::int32_t kPivotX = 156;
 constexpr std::int32_t kPivotY = 154;
 
 constexpr Needle altitude_needle(std::uint32_t bitmap, std::int32_t offset_x, std::int32_t offset_y,
                                  Element* const* children, ElementCallback callback) {
-    return {.common = {.kind = kNeedle,
-                       .bitmap = bitmap,
-                       .x = kPivotX,
-                       .y = kPivotY,
-                       .offset_x = offset_x,
-                       .offset_y = offset_y,
-                       .gauge = &altimeter,
-                       .children = children,
-                       .failures = kAltimeterFailures,
-                       .image_flags = 0x4003},
-            .variable = {.token = kAltitudeToken},
-            .table = kAltitudeTable,
-            .table_entries = std::size(kAltitudeTable),
-            .max_degrees_per_update = 0,  // each needle jumps, also from 999 to 0
-            .callback = callback};
+    return declare_needle({.gauge = &altimeter,
+                           .bitmap = bitmap,
+                           .x = kPivotX,
+                           .y = kPivotY,
+                           .offset_x = offset_x,
+                           .offset_y = offset_y,
+                           .image_flags = kNeedleFlags,
+                           .token = ids::token::kAltitude,
+                           .table = altitude_table,
+                           .max_degrees_per_update = 0,  // each needle jumps, also from 999 to 0
+                           .failures = kAltimeterFailures,
+                           .callback = callback,
+                           .children = children});
 }
 
 // Drawing order: dial, ten-thousands pointer, window, thousands, hundreds.
@@ -93,27 +88,21 @@ constinit Needle thousands =
     altitude_needle(bitmap::kThousandsNeedle, 15, 12, kThousandsChildren, thousands_needle);
 constexpr Element* kWindowChildren[] = {&thousands.common, nullptr};
 
-constinit String window = {.common = {.kind = kString,
-                                      .bitmap = kNoBitmap,
-                                      .x = 170,
-                                      .y = 138,
-                                      .gauge = &altimeter,
-                                      .children = kWindowChildren,
-                                      .failures = kAltimeterFailures,
-                                      .image_flags = 0x7},
-                           .variables = {{.token = kBarometricToken}},
-                           .box_width = 100,
-                           .box_height = 40,
-                           .text_colour = 0x00DED5D5,
-                           .background_colour = 0x00202020,
-                           .highlight_colour = 0x005C5C5C,
-                           .font = "Quartz",
-                           .font_weight = 400,
-                           .character_set = 1,
-                           .text_format = 0x25,
-                           .max_chars = 5,
-                           .highlights = nullptr,
-                           .callback = barometric_window};
+constinit String window =
+    declare_string({.gauge = &altimeter,
+                    .x = 170,
+                    .y = 138,
+                    .box_width = 100,
+                    .box_height = 40,
+                    .max_chars = 5,
+                    .image_flags = kImageLuminous | kImageMoving | kImageTransparent,
+                    .tokens = {ids::token::kBarometricSetting},
+                    .text_colour = 0x00DED5D5,
+                    .background_colour = 0x00202020,
+                    .highlight_colour = 0x005C5C5C,
+                    .failures = kAltimeterFailures,
+                    .callback = barometric_window,
+                    .children = kWindowChildren});
 constexpr Element* kPointerChildren[] = {&window.common, nullptr};
 
 constinit Needle ten_thousands =
@@ -125,10 +114,10 @@ constexpr Element* kElements[] = {&dial.common, nullptr};
 
 // clang-format off
 constexpr MouseRect kMouseRects[] = {
-    mouse_parent(0, 0, 0, 0, 0xAB07),
-        mouse_parent(6, 241, 64, 64, 0xAB08),
-            mouse_key_event(0, 0, 32, 64, kCursorDown, kMouseClickRepeat, kBarometricDown),
-            mouse_key_event(32, 0, 32, 64, kCursorUp, kMouseClickRepeat, kBarometricUp),
+    mouse_parent(0, 0, 0, 0, ids::help::kAltimeter),
+        mouse_parent(6, 241, 64, 64, ids::help::kBarometricKnob),
+            mouse_key_event(0, 0, 32, 64, kCursorDown, kMouseClickRepeat, ids::event::kBarometricDown),
+            mouse_key_event(32, 0, 32, 64, kCursorUp, kMouseClickRepeat, ids::event::kBarometricUp),
         kMouseRectEndParent,
     kMouseRectEndParent,
     kMouseRectEnd,

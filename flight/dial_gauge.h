@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "declare.h"
 #include "gauge.h"
-#include "module.h"
 #include "mouse_rects.h"
 
 namespace flight {
@@ -22,60 +23,52 @@ struct DialValues {
     std::int32_t offset_x, offset_y;  // the pivot inside the needle bitmap
     std::uint32_t token;
     gauge::ElementCallback callback;
-    const gauge::NonlinearityEntry* table;
-    std::uint32_t table_entries;
+    std::span<gauge::NonlinearityEntry> table;
     const gauge::FailureEntry* needle_failures;
 };
 
 inline constexpr std::uint32_t kDialWidthMm = 115;
 inline constexpr std::uint32_t kNeedleMaxDegreesPerUpdate = 6;
+// Dials, bezels and needles of the flight instruments.
+inline constexpr std::uint32_t kFaceFlags = gauge::kImageDialPart | gauge::kImageTransparent;
+inline constexpr std::uint32_t kNeedleFlags =
+    gauge::kImageDialPart | gauge::kImageMoving | gauge::kImageTransparent;
 
 // The root of every flight instrument: its dial or bezel at (0,0).
 constexpr gauge::StaticImage instrument_face(std::uint32_t bitmap, gauge::GaugeHeader* header,
                                              gauge::Element* const* children,
                                              const gauge::FailureEntry* failures = nullptr) {
-    return {.common = {.kind = gauge::kStaticImage,
-                       .bitmap = bitmap,
-                       .x = 0,
-                       .y = 0,
-                       .gauge = header,
-                       .children = children,
-                       .failures = failures,
-                       .image_flags = 0x4001}};
+    return gauge::declare_face({.gauge = header,
+                                .bitmap = bitmap,
+                                .image_flags = kFaceFlags,
+                                .failures = failures,
+                                .children = children});
 }
 
 // A version 700 header, 115 mm wide by default, with no gauge callback.
 constexpr gauge::GaugeHeader instrument_header(const char* name, gauge::Element* const* elements,
                                                const gauge::MouseRect* mouse_rects) {
-    return {
-        .version = 700,
-        .name = name,
-        .elements = elements,
-        .routines = gauge::module_routines,
-        .default_width_mm = kDialWidthMm,
-        .default_height_mm = 0,
-        .mouse_rects = mouse_rects,
-        .callback = nullptr,
-    };
+    return gauge::declare_header({.name = name,
+                                  .elements = elements,
+                                  .mouse_rects = mouse_rects,
+                                  .default_width_mm = kDialWidthMm});
 }
 
 template <const DialValues& D>
 struct DialGauge {
-    static inline constinit gauge::Needle needle = {
-        .common = {.kind = gauge::kNeedle,
-                   .bitmap = D.needle_bitmap,
-                   .x = D.pivot_x,
-                   .y = D.pivot_y,
-                   .offset_x = D.offset_x,
-                   .offset_y = D.offset_y,
-                   .gauge = D.header,
-                   .failures = D.needle_failures,
-                   .image_flags = 0x4003},
-        .variable = {.token = D.token},
-        .table = D.table,
-        .table_entries = D.table_entries,
-        .max_degrees_per_update = kNeedleMaxDegreesPerUpdate,
-        .callback = D.callback};
+    static inline constinit gauge::Needle needle =
+        gauge::declare_needle({.gauge = D.header,
+                               .bitmap = D.needle_bitmap,
+                               .x = D.pivot_x,
+                               .y = D.pivot_y,
+                               .offset_x = D.offset_x,
+                               .offset_y = D.offset_y,
+                               .image_flags = kNeedleFlags,
+                               .token = D.token,
+                               .table = D.table,
+                               .max_degrees_per_update = kNeedleMaxDegreesPerUpdate,
+                               .failures = D.needle_failures,
+                               .callback = D.callback});
 
     static constexpr gauge::Element* dial_children[] = {&needle.common, nullptr};
 

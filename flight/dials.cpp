@@ -2,10 +2,9 @@
 // the needle on the graduated arc: the limits are the needle table's ends.
 #include "dials.h"
 
-#include <iterator>
-
 #include "bitmaps.h"
 #include "dial_gauge.h"
+#include "ids.h"
 #include "numbers.h"
 #include "tachometer.h"
 
@@ -28,27 +27,29 @@ double GAUGE_CALL airspeed_needle(Element* element) {
 
 // 0 at nine o'clock, climb clockwise above it, descent below; both ends meet at
 // three o'clock.
-constexpr NonlinearityEntry kVerticalSpeedTable[] = {
+NonlinearityEntry vertical_speed_table[] = {
     {268, 166, -2000, 0}, {226, 245, -1500, 0}, {126, 270, -1000, 0},
     {50, 220, -500, 0},   {28, 152, 0, 0},      {53, 83, 500, 0},
     {131, 31, 1000, 0},   {228, 58, 1500, 0},   {269, 136, 2000, 0},
 };
 
 // Knots, 0 at twelve o'clock.
-constexpr NonlinearityEntry kAirspeedTable[] = {
+NonlinearityEntry airspeed_table[] = {
     {152, 52, 0, 0},   {206, 44, 40, 0},  {261, 98, 60, 0}, {268, 192, 80, 0}, {173, 272, 100, 0},
     {66, 241, 120, 0}, {27, 154, 140, 0}, {46, 80, 160, 0}, {74, 50, 180, 0},
 };
 
 // Key 3 is shared by the three pressure instruments; 19 and 6 are the vertical
 // speed and airspeed indicators' own.
-constexpr FailureEntry kVsiDialFailures[] = {{19, 1, 0}, {3, 2, 0}, {0, 0, 0}};
-constexpr FailureEntry kAsiNeedleFailures[] = {{6, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+constexpr FailureEntry kVsiDialFailures[] = {failure(19, kFailureFreeze), failure(3, kFailureZero),
+                                             kFailureListEnd};
+constexpr FailureEntry kAsiNeedleFailures[] = {failure(6, kFailureFreeze),
+                                               failure(3, kFailureFreeze), kFailureListEnd};
 
 constexpr DialValues kVsi = {
     .name = "Vsi",
     .header = &vsi,
-    .help_id = 0xAB76,
+    .help_id = ids::help::kVerticalSpeedIndicator,
     .dial_bitmap = bitmap::kVsiDial,
     .dial_failures = kVsiDialFailures,
     .needle_bitmap = bitmap::kVsiNeedle,
@@ -56,17 +57,16 @@ constexpr DialValues kVsi = {
     .pivot_y = 151,
     .offset_x = 32,
     .offset_y = 9,
-    .token = 65,
+    .token = ids::token::kVerticalSpeed,
     .callback = vertical_speed_needle,
-    .table = kVerticalSpeedTable,
-    .table_entries = std::size(kVerticalSpeedTable),
+    .table = vertical_speed_table,
     .needle_failures = nullptr,
 };
 
 constexpr DialValues kAsi = {
     .name = "Asi",
     .header = &asi,
-    .help_id = 0xAB02,
+    .help_id = ids::help::kAirspeedIndicator,
     .dial_bitmap = bitmap::kAsiDial,
     .dial_failures = nullptr,
     .needle_bitmap = bitmap::kAsiNeedle,
@@ -74,17 +74,16 @@ constexpr DialValues kAsi = {
     .pivot_y = 150,
     .offset_x = 14,
     .offset_y = 10,
-    .token = 61,
+    .token = ids::token::kAirspeed,
     .callback = airspeed_needle,
-    .table = kAirspeedTable,
-    .table_entries = std::size(kAirspeedTable),
+    .table = airspeed_table,
     .needle_failures = kAsiNeedleFailures,
 };
 
 constexpr DialValues kRpm = {
     .name = "Rpm",
     .header = &rpm,
-    .help_id = 0xAB58,
+    .help_id = ids::help::kTachometer,
     .dial_bitmap = bitmap::kRpmDial,
     .dial_failures = nullptr,
     .needle_bitmap = bitmap::kRpmNeedle,
@@ -92,10 +91,9 @@ constexpr DialValues kRpm = {
     .pivot_y = 150,
     .offset_x = 14,
     .offset_y = 10,
-    .token = 390,
+    .token = ids::token::kEngineSpeed,
     .callback = tachometer_needle,
-    .table = kTachometerTable,
-    .table_entries = std::size(kTachometerTable),
+    .table = tachometer_table,
     .needle_failures = nullptr,
 };
 

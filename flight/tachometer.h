@@ -7,7 +7,8 @@
 
 namespace flight {
 
-inline constexpr gauge::NonlinearityEntry kTachometerTable[] = {
+// Each module that includes this has its own copy, which the host writes into.
+inline gauge::NonlinearityEntry tachometer_table[] = {
     {114, 260, 0, 0},   {45, 192, 500, 0},   {56, 86, 1000, 0},   {147, 32, 1500, 0},
     {239, 78, 2000, 0}, {263, 179, 2500, 0}, {193, 258, 3000, 0},
 };

@@ -4,7 +4,7 @@
 // mouse rectangle list and a few tables. The host reads them in place at fixed
 // byte offsets, so on 32-bit targets every record below has exactly the size and
 // field offsets the host expects (asserted at the end of this file). On 64-bit
-// targets the same types hold native pointers and the layout follows from them.
+// targets the same types hold native pointers, naturally aligned.
 //
 // Fields named `host_*` belong to the host: 0 in every declaration.
 #pragma once
@@ -51,9 +51,27 @@ enum ElementKind : std::uint32_t {
     kSprite = 6,
 };
 
-// Image flags.
+// Image flags. Only transparency and the hide bit have a meaning the gauges rely
+// on; the others are declared as the panel has them and the host decides what
+// they change in drawing.
 inline constexpr std::uint32_t kImageTransparent = 0x00000001;  // pure black is not drawn
+inline constexpr std::uint32_t kImageMoving = 0x00000002;       // needles, displays, moving parts
+inline constexpr std::uint32_t kImageLuminous = 0x00000004;     // displays and lights: lit at night
+inline constexpr std::uint32_t kImageSmooth = 0x00000080;       // sprites and turned parts
+inline constexpr std::uint32_t kImageDialPart = 0x00004000;     // dials, needles, cards, overlays
 inline constexpr std::uint32_t kImageHidden = 0x40000000;       // set and cleared at run time
+
+// What the host does to an element while one of its failures is active.
+enum FailureAction : std::uint32_t {
+    kFailureNone = 0,    // nothing the element shows changes
+    kFailureFreeze = 1,  // the element keeps showing its value from before
+    kFailureZero = 2,    // the element shows the value 0
+    kFailureHide = 3,    // the element is not drawn
+};
+
+// Strings: one line, centred horizontally and vertically in the box (the Windows
+// text-drawing flags 0x01, 0x04 and 0x20).
+inline constexpr std::uint32_t kTextCentredLine = 0x25;
 
 // Mouse rectangle kinds, cursors and flags.
 enum MouseRectKind : std::uint32_t {

@@ -27,7 +27,13 @@
 #define GAUGE_EXPORT __attribute__((visibility("default")))
 #endif
 
-// The records pack to 4 bytes so a double that the host expects at offset 12
-// stays there on a 32-bit target (Windows would otherwise align it to 8).
+// On a 32-bit target the records pack to 4 bytes so a double that the host
+// expects at offset 12 stays there (Windows would otherwise align it to 8).
+// Native records keep their natural alignment.
+#if GAUGE_32BIT
 #define GAUGE_PACK_BEGIN _Pragma("pack(push, 4)")
 #define GAUGE_PACK_END _Pragma("pack(pop)")
+#else
+#define GAUGE_PACK_BEGIN
+#define GAUGE_PACK_END
+#endif

@@ -8,56 +8,60 @@
 namespace host {
 namespace {
 
+using namespace ids::token;
+using namespace ids::event;
+
 // One table for every module's events, grouped by gauge.
 constexpr EventEffect kEffects[] = {
     // COM/NAV radios: the transfer buttons set the active frequency.
-    {0x100AB, 23, Effect::kSetValue},   // COM 1 set active frequency
-    {0x100AC, 24, Effect::kSetValue},   // NAV 1 set active frequency
-    {0x1038A, 870, Effect::kSetValue},  // COM 2 set active frequency
-    {0x100AD, 27, Effect::kSetValue},   // NAV 2 set active frequency
+    {kCom1SetActive, kCom1Active, Effect::kSetValue},
+    {kNav1SetActive, kNav1Active, Effect::kSetValue},
+    {kCom2SetActive, kCom2Active, Effect::kSetValue},
+    {kNav2SetActive, kNav2Active, Effect::kSetValue},
 
     // Transponder: each knob advances its digit of the code; codes use 0 to 7.
-    {0x10073, 38, Effect::kBcdDigit, 3, 0, 7},  // digit 1 (leftmost)
-    {0x10074, 38, Effect::kBcdDigit, 2, 0, 7},
-    {0x10075, 38, Effect::kBcdDigit, 1, 0, 7},
-    {0x10076, 38, Effect::kBcdDigit, 0, 0, 7},  // digit 4
+    {kTransponderDigit1, kTransponderCode, Effect::kBcdDigit, 3, 0, 7},  // leftmost
+    {kTransponderDigit2, kTransponderCode, Effect::kBcdDigit, 2, 0, 7},
+    {kTransponderDigit3, kTransponderCode, Effect::kBcdDigit, 1, 0, 7},
+    {kTransponderDigit4, kTransponderCode, Effect::kBcdDigit, 0, 0, 7},
 
-    // ADF receiver: hundreds, tens and units of token 16, tenths of token 18.
-    {0x10070, 16, Effect::kBcdDigit, 2, 0, 9},
-    {0x10071, 16, Effect::kBcdDigit, 1, 0, 9},
-    {0x10072, 16, Effect::kBcdDigit, 0, 0, 9},
-    {0x10395, 18, Effect::kBcdDigit, 0, 0, 9},
+    // ADF receiver: hundreds, tens and units of one token, tenths of the other.
+    {kAdfHundreds, kAdfFrequency, Effect::kBcdDigit, 2, 0, 9},
+    {kAdfTens, kAdfFrequency, Effect::kBcdDigit, 1, 0, 9},
+    {kAdfUnits, kAdfFrequency, Effect::kBcdDigit, 0, 0, 9},
+    {kAdfTenths, kAdfExtraDigits, Effect::kBcdDigit, 0, 0, 9},
 
     // Autopilot: the mode buttons toggle their modes; the settings step by 100
     // within what the display shows.
-    {0x1002C, 103, Effect::kToggle},                   // autopilot
-    {0x10106, 106, Effect::kToggle},                   // heading hold
-    {0x100C1, 105, Effect::kToggle},                   // NAV hold
-    {0x100BC, 112, Effect::kToggle},                   // approach hold
-    {0x100C0, 113, Effect::kToggle},                   // back course
-    {0x10107, 108, Effect::kToggle},                   // altitude hold
-    {0x10164, 109, Effect::kStep, 100, 0, 99900},      // altitude up, feet
-    {0x10165, 109, Effect::kStep, -100, 0, 99900},     // altitude down
-    {0x10166, 120, Effect::kStep, 100, -9900, 9900},   // vertical speed up, feet per minute
-    {0x10167, 120, Effect::kStep, -100, -9900, 9900},  // vertical speed down
+    {kApToggle, kAutopilot, Effect::kToggle},
+    {kApHeadingHoldToggle, kApHeadingHold, Effect::kToggle},
+    {kApNavHoldToggle, kApNavHold, Effect::kToggle},
+    {kApApproachHoldToggle, kApApproachHold, Effect::kToggle},
+    {kApBackCourseToggle, kApBackCourse, Effect::kToggle},
+    {kApAltitudeHoldToggle, kApAltitudeHold, Effect::kToggle},
+    {kApAltitudeUp, kApAltitude, Effect::kStep, 100, 0, 99900},  // feet
+    {kApAltitudeDown, kApAltitude, Effect::kStep, -100, 0, 99900},
+    {kApVerticalSpeedUp, kApVerticalSpeed, Effect::kStep, 100, -9900, 9900},  // feet per minute
+    {kApVerticalSpeedDown, kApVerticalSpeed, Effect::kStep, -100, -9900, 9900},
 
     // Audio panel: each button toggles its source.
-    {0x1039F, 874, Effect::kToggle},  // COM 1
-    {0x103A0, 875, Effect::kToggle},  // COM 2
-    {0x10132, 877, Effect::kToggle},  // NAV 1
-    {0x10133, 878, Effect::kToggle},  // NAV 2
-    {0x10134, 879, Effect::kToggle},  // DME
-    {0x10136, 880, Effect::kToggle},  // ADF
-    {0x103AD, 881, Effect::kToggle},  // marker
+    {kCom1AudioToggle, kCom1Audio, Effect::kToggle},
+    {kCom2AudioToggle, kCom2Audio, Effect::kToggle},
+    {kNav1AudioToggle, kNav1Audio, Effect::kToggle},
+    {kNav2AudioToggle, kNav2Audio, Effect::kToggle},
+    {kDmeAudioToggle, kDmeAudio, Effect::kToggle},
+    {kAdfAudioToggle, kAdfAudio, Effect::kToggle},
+    {kMarkerAudioToggle, kMarkerAudio, Effect::kToggle},
+
     // Flight instruments: the altimeter's barometric knob in hundredths of an inch
     // of mercury over the range of a light aircraft's altimeter; the gyro's knobs
     // turn the card and the heading marker by a degree, all the way round.
-    {0x1015C, 76, Effect::kStep, -0.01, 28.0, 31.0, Range::kClamp},  // barometric setting down
-    {0x1015B, 76, Effect::kStep, 0.01, 28.0, 31.0, Range::kClamp},   // barometric setting up
-    {0x10156, 84, Effect::kStep, -1, 0, 360, Range::kWrap},          // gyro heading down
-    {0x10155, 84, Effect::kStep, 1, 0, 360, Range::kWrap},           // gyro heading up
-    {0x10158, 107, Effect::kStep, -1, 0, 360, Range::kWrap},         // heading marker down
-    {0x10157, 107, Effect::kStep, 1, 0, 360, Range::kWrap},          // heading marker up
+    {kBarometricDown, kBarometricSetting, Effect::kStep, -0.01, 28.0, 31.0, Range::kClamp},
+    {kBarometricUp, kBarometricSetting, Effect::kStep, 0.01, 28.0, 31.0, Range::kClamp},
+    {kGyroHeadingDown, kGyroHeading, Effect::kStep, -1, 0, 360, Range::kWrap},
+    {kGyroHeadingUp, kGyroHeading, Effect::kStep, 1, 0, 360, Range::kWrap},
+    {kHeadingMarkerDown, kHeadingMarker, Effect::kStep, -1, 0, 360, Range::kWrap},
+    {kHeadingMarkerUp, kHeadingMarker, Effect::kStep, 1, 0, 360, Range::kWrap},
 };
 
 // Keeps a stepped value in its range. NaN and infinities start again from the low end.

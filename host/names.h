@@ -1,6 +1,6 @@
 // The names of the tokens, key events and help ids the panel uses, so that
-// people read and write "COM 1 active frequency" rather than 23. One table
-// each, grown gauge by gauge.
+// people read and write "COM 1 active frequency" rather than 23. The tables are
+// the modules' own lists of named ids (ids.h).
 #pragma once
 
 #include <cstdint>
@@ -8,23 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "ids.h"
+
 namespace host {
 
-enum class TokenKind {
-    kNumber,  // the value is a double
-    kWhole,   // the value is an integer in the low 32 bits
-};
-
-struct TokenInfo {
-    std::uint32_t token;
-    const char* name;
-    TokenKind kind;
-};
-
-struct NamedId {
-    std::uint32_t id;
-    const char* name;
-};
+using TokenKind = ids::TokenKind;
+using TokenInfo = ids::TokenName;
+using NamedId = ids::IdName;
 
 const TokenInfo* find_token(std::uint32_t token);
 const TokenInfo* find_token(std::string_view name);

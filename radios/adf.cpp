@@ -5,9 +5,10 @@
 #include "adf.h"
 
 #include "bitmaps.h"
+#include "ids.h"
 #include "mouse_rects.h"
 #include "numbers.h"
-#include "records.h"
+#include "stack_style.h"
 #include "text.h"
 
 namespace radios {
@@ -47,34 +48,40 @@ double GAUGE_CALL knob_image(Element*) {
 // ---------------------------------------------------------------------------
 // Declarations.
 
-constexpr FailureEntry kFailures[] = {{20, 3, 0}, {21, 3, 0}, {5, 0, 0}, {0, 0, 0}};
+constexpr FailureEntry kFailures[] = {failure(20, kFailureHide), failure(21, kFailureHide),
+                                      failure(5, kFailureNone), kFailureListEnd};
 // Cells of 16 pixels: 0 thousands, 1 hundreds, 2 tens, 3 units, 4 point, 5 tenths.
-constexpr HighlightEntry kHighlights[] = {{19, 0, 1}, {20, 2, 2}, {21, 3, 3}, {0, 0, 0}};
+constexpr HighlightEntry kHighlights[] = {highlight(19, 0, 1), highlight(20, 2, 2),
+                                          highlight(21, 3, 3), kHighlightListEnd};
 
 constexpr GaugeHeader* kGauge = &adf.record;
 
-constinit Icon800 knob = radio_icon({.gauge = kGauge,
+constinit Icon800 knob = stack_icon({.gauge = kGauge,
                                      .bitmap = bitmap::kAdfKnobOff,
                                      .x = 350,
                                      .y = 59,
                                      .image_count = 2,
-                                     .image_flags = 0x1,
+                                     .image_flags = kImageTransparent,
                                      .callback = knob_image});
 
-constinit String800 window = radio_display({.gauge = kGauge,
-                                            .x = 160,
-                                            .y = 13,
-                                            .width = 96,
-                                            .height = 40,
-                                            .max_chars = 6,
-                                            .image_flags = 0x7,
-                                            .tokens = {16, 18, 17},
-                                            .failures = kFailures,
-                                            .highlights = kHighlights,
-                                            .callback = frequency_text});
+constinit String800 window = stack_display(
+    {.gauge = kGauge,
+     .x = 160,
+     .y = 13,
+     .box_width = 96,
+     .box_height = 40,
+     .max_chars = 6,
+     .image_flags = kLitFlags,
+     .tokens = {ids::token::kAdfFrequency, ids::token::kAdfExtraDigits, ids::token::kAdfUnread},
+     .failures = kFailures,
+     .highlights = kHighlights,
+     .callback = frequency_text});
 
 constexpr Element* const face_children[] = {&knob.record.common, &window.record.common, nullptr};
-constinit StaticImage face = radio_face(kGauge, bitmap::kAdfFace, 0x1, face_children);
+constinit StaticImage face = declare_face({.gauge = kGauge,
+                                           .bitmap = bitmap::kAdfFace,
+                                           .image_flags = kImageTransparent,
+                                           .children = face_children});
 constexpr Element* const elements[] = {&face.common, nullptr};
 
 // clang-format off
@@ -82,11 +89,11 @@ constexpr MouseRect mouse_rects[] = {
     mouse_parent(0, 0, 0, 0),
         mouse_function(350, 59, 20, 50, kCursorDown, kMouseLeftClick, set_state<power, 0>),
         mouse_function(380, 59, 50, 50, kCursorUp, kMouseLeftClick, set_state<power, 1>),
-        mouse_parent(160, 13, 200, 100, 0xA709),
-            mouse_key_event(16, 0, 15, 44, kCursorUp, kMouseClickRepeat, 0x10070),
-            mouse_key_event(32, 0, 15, 44, kCursorUp, kMouseClickRepeat, 0x10071),
-            mouse_key_event(48, 0, 15, 44, kCursorUp, kMouseClickRepeat, 0x10072),
-            mouse_key_event(80, 0, 15, 44, kCursorHand, kMouseClickRepeat, 0x10395),
+        mouse_parent(160, 13, 200, 100, ids::help::kAdfFrequency),
+            mouse_key_event(16, 0, 15, 44, kCursorUp, kMouseClickRepeat, ids::event::kAdfHundreds),
+            mouse_key_event(32, 0, 15, 44, kCursorUp, kMouseClickRepeat, ids::event::kAdfTens),
+            mouse_key_event(48, 0, 15, 44, kCursorUp, kMouseClickRepeat, ids::event::kAdfUnits),
+            mouse_key_event(80, 0, 15, 44, kCursorHand, kMouseClickRepeat, ids::event::kAdfTenths),
         kMouseRectEndParent,
     kMouseRectEndParent,
     kMouseRectEnd,
@@ -95,6 +102,6 @@ constexpr MouseRect mouse_rects[] = {
 
 }  // namespace
 
-GaugeHeader800 adf = radio_gauge("RadioAdf", elements, mouse_rects);
+GaugeHeader800 adf = stack_gauge("RadioAdf", elements, mouse_rects);
 
 }  // namespace radios

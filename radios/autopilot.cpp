@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "bitmaps.h"
+#include "ids.h"
 #include "mouse_rects.h"
 #include "numbers.h"
-#include "records.h"
+#include "stack_style.h"
 #include "text.h"
 
 namespace radios {
@@ -17,14 +18,14 @@ namespace {
 
 using namespace gauge;
 
-constexpr std::uint32_t kApToken = 103;
-constexpr std::uint32_t kNavToken = 105;
-constexpr std::uint32_t kHeadingToken = 106;
-constexpr std::uint32_t kAltHoldToken = 108;
-constexpr std::uint32_t kAltitudeToken = 109;
-constexpr std::uint32_t kApproachToken = 112;
-constexpr std::uint32_t kBackCourseToken = 113;
-constexpr std::uint32_t kVerticalSpeedToken = 120;
+constexpr std::uint32_t kApToken = ids::token::kAutopilot;
+constexpr std::uint32_t kNavToken = ids::token::kApNavHold;
+constexpr std::uint32_t kHeadingToken = ids::token::kApHeadingHold;
+constexpr std::uint32_t kAltHoldToken = ids::token::kApAltitudeHold;
+constexpr std::uint32_t kAltitudeToken = ids::token::kApAltitude;
+constexpr std::uint32_t kApproachToken = ids::token::kApApproachHold;
+constexpr std::uint32_t kBackCourseToken = ids::token::kApBackCourse;
+constexpr std::uint32_t kVerticalSpeedToken = ids::token::kApVerticalSpeed;
 
 // The settings are written as "ALT %05d" and "VS  %05d" into nine characters:
 // five digits, or a minus sign and four. A setting beyond that is shown at the
@@ -86,18 +87,19 @@ double GAUGE_CALL vertical_speed_text(Element* element) {
 // ---------------------------------------------------------------------------
 // Declarations.
 
-constexpr FailureEntry kFailures[] = {{20, 3, 0}, {21, 3, 0}, {0, 0, 0}};
+constexpr FailureEntry kFailures[] = {failure(20, kFailureHide), failure(21, kFailureHide),
+                                      kFailureListEnd};
 
 constexpr GaugeHeader* kGauge = &autopilot.record;
 
 template <std::uint32_t Token>
 constexpr Icon800 lamp(std::uint32_t bitmap, std::int32_t x) {
-    return radio_icon({.gauge = kGauge,
+    return stack_icon({.gauge = kGauge,
                        .bitmap = bitmap,
                        .x = x,
                        .y = 92,
                        .image_count = 1,
-                       .image_flags = 0x7,
+                       .image_flags = kLitFlags,
                        .token = Token,
                        .failures = kFailures,
                        .callback = mode_lamp<Token>});
@@ -111,23 +113,23 @@ constinit Icon800 rev_lamp = lamp<kBackCourseToken>(bitmap::kRevLit, 310);
 constinit Icon800 alt_lamp = lamp<kAltHoldToken>(bitmap::kAltLit, 388);
 
 // The heading and lateral fields hold three characters, the settings nine.
-constexpr DisplayLayout field(std::int32_t x, std::int32_t y, std::uint32_t width,
-                              std::uint32_t max_chars, std::uint32_t special_flags,
-                              ElementCallback callback) {
+constexpr StringLayout field(std::int32_t x, std::int32_t y, std::uint32_t width,
+                             std::uint32_t max_chars, std::uint32_t special_flags,
+                             ElementCallback callback) {
     return {.gauge = kGauge,
             .x = x,
             .y = y,
-            .width = width,
-            .height = 36,
+            .box_width = width,
+            .box_height = 36,
             .max_chars = max_chars,
-            .image_flags = 0x6,
+            .image_flags = kImageLuminous | kImageMoving,
             .special_flags = special_flags,
             .failures = kFailures,
             .callback = callback};
 }
 
-constexpr DisplayLayout with_tokens(DisplayLayout layout, std::uint32_t first,
-                                    std::uint32_t second = 0, std::uint32_t third = 0) {
+constexpr StringLayout with_tokens(StringLayout layout, std::uint32_t first,
+                                   std::uint32_t second = 0, std::uint32_t third = 0) {
     layout.tokens[0] = first;
     layout.tokens[1] = second;
     layout.tokens[2] = third;
@@ -135,13 +137,13 @@ constexpr DisplayLayout with_tokens(DisplayLayout layout, std::uint32_t first,
 }
 
 constinit String800 heading_field =
-    radio_display(with_tokens(field(118, 42, 60, 3, 0x2, heading_text), kHeadingToken));
-constinit String800 lateral_field = radio_display(with_tokens(
+    stack_display(with_tokens(field(118, 42, 60, 3, 0x2, heading_text), kHeadingToken));
+constinit String800 lateral_field = stack_display(with_tokens(
     field(118, 10, 60, 3, 0, lateral_text), kNavToken, kApproachToken, kBackCourseToken));
 constinit String800 altitude_field =
-    radio_display(with_tokens(field(220, 10, 180, 9, 0x1, altitude_text), kAltitudeToken));
+    stack_display(with_tokens(field(220, 10, 180, 9, 0x1, altitude_text), kAltitudeToken));
 constinit String800 vertical_speed_field =
-    radio_display(with_tokens(field(220, 42, 180, 9, 0, vertical_speed_text), kVerticalSpeedToken));
+    stack_display(with_tokens(field(220, 42, 180, 9, 0, vertical_speed_text), kVerticalSpeedToken));
 
 constexpr Element* const face_children[] = {&ap_lamp.record.common,
                                             &hdg_lamp.record.common,
@@ -154,36 +156,39 @@ constexpr Element* const face_children[] = {&ap_lamp.record.common,
                                             &altitude_field.record.common,
                                             &vertical_speed_field.record.common,
                                             nullptr};
-constinit StaticImage face = radio_face(kGauge, bitmap::kAutopilotFace, 0x1, face_children);
+constinit StaticImage face = declare_face({.gauge = kGauge,
+                                           .bitmap = bitmap::kAutopilotFace,
+                                           .image_flags = kImageTransparent,
+                                           .children = face_children});
 constexpr Element* const elements[] = {&face.common, nullptr};
 
 // clang-format off
 constexpr MouseRect mouse_rects[] = {
     mouse_parent(0, 0, 0, 0),
-        mouse_parent(164, 92, 35, 21, 0xAD85),  // NAV
-            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, 0x100C1),
+        mouse_parent(164, 92, 35, 21, ids::help::kApNavButton),  // NAV
+            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, ids::event::kApNavHoldToggle),
         kMouseRectEndParent,
-        mouse_parent(234, 92, 35, 21, 0xAD83),  // APR
-            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, 0x100BC),
+        mouse_parent(234, 92, 35, 21, ids::help::kApAprButton),  // APR
+            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, ids::event::kApApproachHoldToggle),
         kMouseRectEndParent,
-        mouse_parent(310, 92, 35, 21, 0xAD82),  // REV
-            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, 0x100C0),
+        mouse_parent(310, 92, 35, 21, ids::help::kApRevButton),  // REV
+            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, ids::event::kApBackCourseToggle),
         kMouseRectEndParent,
-        mouse_parent(20, 92, 35, 21, 0xAB0E),  // AP
-            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, 0x1002C),
+        mouse_parent(20, 92, 35, 21, ids::help::kApButton),  // AP
+            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, ids::event::kApToggle),
         kMouseRectEndParent,
-        mouse_parent(388, 92, 35, 21, 0xAD8C),  // ALT
-            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, 0x10107),
+        mouse_parent(388, 92, 35, 21, ids::help::kApAltButton),  // ALT
+            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, ids::event::kApAltitudeHoldToggle),
         kMouseRectEndParent,
-        mouse_parent(88, 92, 35, 21, 0xAD87),  // HDG
-            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, 0x10106),
+        mouse_parent(88, 92, 35, 21, ids::help::kApHdgButton),  // HDG
+            mouse_key_event(0, 0, 34, 20, kCursorHand, kMouseLeftClick, ids::event::kApHeadingHoldToggle),
         kMouseRectEndParent,
-        mouse_parent(310, 20, 100, 40, 0xAD8D),  // altitude setting
-            mouse_key_event(0, 0, 40, 25, kCursorDown, kMouseClickRepeat, 0x10165),
-            mouse_key_event(42, 0, 40, 25, kCursorUp, kMouseClickRepeat, 0x10164),
+        mouse_parent(310, 20, 100, 40, ids::help::kApAltitudeSetting),  // altitude setting
+            mouse_key_event(0, 0, 40, 25, kCursorDown, kMouseClickRepeat, ids::event::kApAltitudeDown),
+            mouse_key_event(42, 0, 40, 25, kCursorUp, kMouseClickRepeat, ids::event::kApAltitudeUp),
         kMouseRectEndParent,
-        mouse_key_event(446, 35, 35, 23, kCursorUp, kMouseClickRepeat, 0x10166),    // UP
-        mouse_key_event(446, 73, 35, 23, kCursorDown, kMouseClickRepeat, 0x10167),  // DN
+        mouse_key_event(446, 35, 35, 23, kCursorUp, kMouseClickRepeat, ids::event::kApVerticalSpeedUp),    // UP
+        mouse_key_event(446, 73, 35, 23, kCursorDown, kMouseClickRepeat, ids::event::kApVerticalSpeedDown),  // DN
     kMouseRectEndParent,
     kMouseRectEnd,
 };
@@ -191,6 +196,6 @@ constexpr MouseRect mouse_rects[] = {
 
 }  // namespace
 
-GaugeHeader800 autopilot = radio_gauge("RadioAP", elements, mouse_rects);
+GaugeHeader800 autopilot = stack_gauge("RadioAP", elements, mouse_rects);
 
 }  // namespace radios

@@ -6,10 +6,11 @@
 
 #include "bitmaps.h"
 #include "frequency.h"
+#include "ids.h"
 #include "mouse_rects.h"
 #include "numbers.h"
-#include "records.h"
 #include "services.h"
+#include "stack_style.h"
 #include "text.h"
 
 namespace radios {
@@ -34,27 +35,27 @@ struct UnitValues {
 
 constexpr UnitValues kUnits[2] = {
     {"RadioComNav1",
-     23,
-     24,
-     0x100AB,
-     0x100AC,
+     ids::token::kCom1Active,
+     ids::token::kNav1Active,
+     ids::event::kCom1SetActive,
+     ids::event::kNav1SetActive,
      bitmap::kComNav1Face,
      {4, 5},
      {6, 7},
      14,
-     0xA710,
-     0xA714},
+     ids::help::kCom1Tuning,
+     ids::help::kNav1Tuning},
     {"RadioComNav2",
-     870,
-     27,
-     0x1038A,
-     0x100AD,
+     ids::token::kCom2Active,
+     ids::token::kNav2Active,
+     ids::event::kCom2SetActive,
+     ids::event::kNav2SetActive,
      bitmap::kComNav2Face,
      {27, 28},
      {8, 9},
      15,
-     0xA703,
-     0xA716},
+     ids::help::kCom2Tuning,
+     ids::help::kNav2Tuning},
 };
 
 enum class Radio { kCom, kNav };
@@ -168,14 +169,18 @@ void GAUGE_CALL first_initialization(GaugeHeader*, std::int32_t service_id, std:
 // ---------------------------------------------------------------------------
 // Declarations.
 
-constexpr FailureEntry kComFailures[] = {{20, 3, 0}, {21, 3, 0}, {9, 0, 0}, {0, 0, 0}};
-constexpr FailureEntry kNav1Failures[] = {{20, 3, 0}, {21, 3, 0}, {14, 0, 0}, {0, 0, 0}};
-constexpr FailureEntry kNav2Failures[] = {{20, 3, 0}, {21, 3, 0}, {15, 0, 0}, {0, 0, 0}};
+constexpr FailureEntry kComFailures[] = {failure(20, kFailureHide), failure(21, kFailureHide),
+                                         failure(9, kFailureNone), kFailureListEnd};
+constexpr FailureEntry kNav1Failures[] = {failure(20, kFailureHide), failure(21, kFailureHide),
+                                          failure(14, kFailureNone), kFailureListEnd};
+constexpr FailureEntry kNav2Failures[] = {failure(20, kFailureHide), failure(21, kFailureHide),
+                                          failure(15, kFailureNone), kFailureListEnd};
 constexpr const FailureEntry* kNavFailures[2] = {kNav1Failures, kNav2Failures};
 static_assert(kNav1Failures[2].key == kUnits[0].nav_failure_key);
 static_assert(kNav2Failures[2].key == kUnits[1].nav_failure_key);
 
-constexpr HighlightEntry kStandbyHighlights[] = {{1, 0, 2}, {1, 4, 5}, {0, 0, 0}};
+constexpr HighlightEntry kStandbyHighlights[] = {highlight(1, 0, 2), highlight(1, 4, 5),
+                                                 kHighlightListEnd};
 
 template <int Unit>
 constexpr GaugeHeader* gauge_of() {
@@ -188,11 +193,11 @@ template <int Unit>
 constexpr String800 frequency_window(std::int32_t x, std::uint32_t image_flags,
                                      const FailureEntry* failures, std::uint32_t token,
                                      const HighlightEntry* highlights, ElementCallback callback) {
-    return radio_display({.gauge = gauge_of<Unit>(),
+    return stack_display({.gauge = gauge_of<Unit>(),
                           .x = x,
                           .y = 20,
-                          .width = 120,
-                          .height = 40,
+                          .box_width = 120,
+                          .box_height = 40,
                           .max_chars = 6,
                           .image_flags = image_flags,
                           .tokens = {token},
@@ -210,29 +215,33 @@ struct Declaration {
     static constexpr HighlightEntry nav_highlights[] = {
         {unit.nav_selection[0], 0, 2}, {unit.nav_selection[1], 4, 5}, {0, 0, 0}};
 
-    static inline Icon800 power_knob = radio_icon({.gauge = gauge_of<Unit>(),
+    static inline Icon800 power_knob = stack_icon({.gauge = gauge_of<Unit>(),
                                                    .bitmap = bitmap::kPowerKnobOff,
                                                    .x = 30,
                                                    .y = 120,
                                                    .image_count = 2,
-                                                   .image_flags = 0x1,
+                                                   .image_flags = kImageTransparent,
                                                    .callback = power_icon<Unit>});
 
     static inline String800 com_active = frequency_window<Unit>(
-        20, 0x7, kComFailures, unit.com_active_token, com_highlights, active_display<Unit>);
+        20, kLitFlags, kComFailures, unit.com_active_token, com_highlights, active_display<Unit>);
     static inline String800 com_standby = frequency_window<Unit>(
-        160, 0x7, kComFailures, 0, kStandbyHighlights, standby_display<Unit, Radio::kCom>);
-    static inline String800 nav_active = frequency_window<Unit>(
-        325, 0x6, kNavFailures[Unit], unit.nav_active_token, nav_highlights, active_display<Unit>);
-    static inline String800 nav_standby = frequency_window<Unit>(
-        465, 0x7, kNavFailures[Unit], 0, kStandbyHighlights, standby_display<Unit, Radio::kNav>);
+        160, kLitFlags, kComFailures, 0, kStandbyHighlights, standby_display<Unit, Radio::kCom>);
+    static inline String800 nav_active =
+        frequency_window<Unit>(325, kImageLuminous | kImageMoving, kNavFailures[Unit],
+                               unit.nav_active_token, nav_highlights, active_display<Unit>);
+    static inline String800 nav_standby =
+        frequency_window<Unit>(465, kLitFlags, kNavFailures[Unit], 0, kStandbyHighlights,
+                               standby_display<Unit, Radio::kNav>);
 
     static constexpr Element* face_children[] = {
         &power_knob.record.common, &com_active.record.common,  &com_standby.record.common,
         &nav_active.record.common, &nav_standby.record.common, nullptr};
 
-    static inline StaticImage face =
-        radio_face(gauge_of<Unit>(), unit.face_bitmap, 0x1, face_children);
+    static inline StaticImage face = declare_face({.gauge = gauge_of<Unit>(),
+                                                   .bitmap = unit.face_bitmap,
+                                                   .image_flags = kImageTransparent,
+                                                   .children = face_children});
 
     static constexpr Element* elements[] = {&face.common, nullptr};
 
@@ -261,7 +270,7 @@ struct Declaration {
     // clang-format on
 
     static constexpr GaugeHeader800 declared_header =
-        radio_gauge(unit.name, elements, mouse_rects, first_initialization<Unit>);
+        stack_gauge(unit.name, elements, mouse_rects, first_initialization<Unit>);
 };
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <bit>
 
 #include "bitmaps.h"
+#include "ids.h"
 #include "mouse_rects.h"
 #include "numbers.h"
-#include "records.h"
+#include "stack_style.h"
 #include "text.h"
 
 namespace radios {
@@ -17,11 +18,11 @@ namespace {
 
 using namespace gauge;
 
-constexpr std::uint32_t kDistance1Token = 31;
-constexpr std::uint32_t kSpeed1Token = 32;
-constexpr std::uint32_t kDistance2Token = 35;
-constexpr std::uint32_t kSpeed2Token = 36;
-constexpr std::uint32_t kUnreadToken = 355;
+constexpr std::uint32_t kDistance1Token = ids::token::kDme1Distance;
+constexpr std::uint32_t kSpeed1Token = ids::token::kDme1Speed;
+constexpr std::uint32_t kDistance2Token = ids::token::kDme2Distance;
+constexpr std::uint32_t kSpeed2Token = ids::token::kDme2Speed;
+constexpr std::uint32_t kUnreadToken = ids::token::kDmeUnread;
 
 constexpr std::uint64_t kNoDistanceBits = 0xBFF0000000000000;  // exactly -1.0
 // "%3d.%1d NM" fills the eight characters for 0 to 999.9 NM; beyond that, and
@@ -98,65 +99,69 @@ std::int32_t GAUGE_CALL toggle_receiver(MousePosition*, std::uint32_t) {
 // ---------------------------------------------------------------------------
 // Declarations.
 
-constexpr FailureEntry kFailures[] = {{20, 3, 0}, {21, 3, 0}, {13, 0, 0}, {0, 0, 0}};
+constexpr FailureEntry kFailures[] = {failure(20, kFailureHide), failure(21, kFailureHide),
+                                      failure(13, kFailureNone), kFailureListEnd};
 
 constexpr GaugeHeader* kGauge = &dme.record;
 
 constinit String800 speed_field =
-    radio_display({.gauge = kGauge,
+    stack_display({.gauge = kGauge,
                    .x = 10,
                    .y = 25,
-                   .width = 126,
-                   .height = 35,
+                   .box_width = 126,
+                   .box_height = 35,
                    .max_chars = 7,
-                   .image_flags = 0x7,
+                   .image_flags = kLitFlags,
                    .tokens = {kSpeed1Token, kSpeed2Token, kUnreadToken},
                    .failures = kFailures,
                    .callback = speed_text});
 constexpr Element* const distance_children[] = {&speed_field.record.common, nullptr};
 
 constinit String800 distance_field =
-    radio_display({.gauge = kGauge,
+    stack_display({.gauge = kGauge,
                    .x = 160,
                    .y = 25,
-                   .width = 144,
-                   .height = 35,
+                   .box_width = 144,
+                   .box_height = 35,
                    .max_chars = 8,
-                   .image_flags = 0x7,
+                   .image_flags = kLitFlags,
                    .tokens = {kDistance1Token, kDistance2Token, kUnreadToken},
                    .failures = kFailures,
                    .callback = distance_text,
                    .children = distance_children});
 constexpr Element* const selector_children[] = {&distance_field.record.common, nullptr};
 
-constinit Icon800 power_switch = radio_icon({.gauge = kGauge,
+constinit Icon800 power_switch = stack_icon({.gauge = kGauge,
                                              .bitmap = bitmap::kDmeSlideOff,
                                              .x = 285,
                                              .y = 78,
                                              .image_count = 2,
-                                             .image_flags = 0x1,
+                                             .image_flags = kImageTransparent,
                                              .callback = switch_image});
 
-constinit Icon800 selector = radio_icon({.gauge = kGauge,
+constinit Icon800 selector = stack_icon({.gauge = kGauge,
                                          .bitmap = bitmap::kDmeLeverR1,
                                          .x = 389,
                                          .y = 42,
                                          .image_count = 2,
-                                         .image_flags = 0x1,
+                                         .image_flags = kImageTransparent,
                                          .callback = selector_image,
                                          .children = selector_children});
 
 constexpr Element* const face_children[] = {&power_switch.record.common, &selector.record.common,
                                             nullptr};
-constinit StaticImage face = radio_face(kGauge, bitmap::kDmeFace, 0x1, face_children);
+constinit StaticImage face = declare_face({.gauge = kGauge,
+                                           .bitmap = bitmap::kDmeFace,
+                                           .image_flags = kImageTransparent,
+                                           .children = face_children});
 constexpr Element* const elements[] = {&face.common, nullptr};
 
 // clang-format off
 constexpr MouseRect mouse_rects[] = {
-    mouse_parent(0, 0, 0, 0, 0xA704),
+    mouse_parent(0, 0, 0, 0, ids::help::kDme),
         mouse_function(290, 78, 20, 60, kCursorDown, kMouseLeftClick, set_state<power, 0>),
         mouse_function(315, 78, 20, 60, kCursorUp, kMouseLeftClick, set_state<power, 1>),
-        mouse_parent(366, 30, 50, 60, 0xA708),
+        mouse_parent(366, 30, 50, 60, ids::help::kDmeReceiverSelector),
             mouse_function(0, 0, 50, 60, kCursorHand, kMouseLeftClick, toggle_receiver),
         kMouseRectEndParent,
     kMouseRectEndParent,
@@ -166,6 +171,6 @@ constexpr MouseRect mouse_rects[] = {
 
 }  // namespace
 
-GaugeHeader800 dme = radio_gauge("RadioDME", elements, mouse_rects);
+GaugeHeader800 dme = stack_gauge("RadioDME", elements, mouse_rects);
 
 }  // namespace radios

@@ -4,19 +4,12 @@
 #include "audio.h"
 #include "autopilot.h"
 #include "comnav.h"
+#include "declare.h"
 #include "dme.h"
-#include "module.h"
 #include "services.h"
 #include "transponder.h"
 
-GAUGE_EXPORT gauge::LinkageRecord Linkage = {
-    .module_id = gauge::kLinkageModuleId,
-    .module_init = gauge::module_init,
-    .module_deinit = gauge::module_deinit,
-    .flags = 0,
-    .status = 0,
-    .version = gauge::kLinkageVersionRadios,
-    .gauges = {&radios::comnav1.record, &radios::comnav2.record, &radios::transponder.record,
-               &radios::adf.record, &radios::autopilot.record, &radios::dme.record,
-               &radios::audio.record, nullptr},
-};
+GAUGE_EXPORT constinit gauge::LinkageRecord Linkage = gauge::declare_linkage(
+    gauge::kLinkageVersionRadios,
+    {&radios::comnav1.record, &radios::comnav2.record, &radios::transponder.record,
+     &radios::adf.record, &radios::autopilot.record, &radios::dme.record, &radios::audio.record});

@@ -6,18 +6,19 @@
 #include "transponder.h"
 
 #include "bitmaps.h"
+#include "ids.h"
 #include "mouse_rects.h"
 #include "numbers.h"
-#include "records.h"
 #include "services.h"
+#include "stack_style.h"
 
 namespace radios {
 namespace {
 
 using namespace gauge;
 
-constexpr std::uint32_t kCodeToken = 38;
-constexpr std::uint32_t kTimeBaseToken = 1;
+constexpr std::uint32_t kCodeToken = ids::token::kTransponderCode;
+constexpr std::uint32_t kTimeBaseToken = ids::token::kTimeBase;
 
 enum Mode : std::int8_t { kOff = 0, kStandby = 1, kOn = 2, kAlt = 3, kTest = 4 };
 constexpr std::int8_t kLampLit = 0;
@@ -102,7 +103,8 @@ std::int32_t GAUGE_CALL mode_step_up(MousePosition*, std::uint32_t) {
 // ---------------------------------------------------------------------------
 // Declarations.
 
-constexpr FailureEntry kFailures[] = {{21, 1, 0}, {17, 0, 0}, {0, 0, 0}};
+constexpr FailureEntry kFailures[] = {failure(21, kFailureFreeze), failure(17, kFailureNone),
+                                      kFailureListEnd};
 
 constexpr GaugeHeader* kGauge = &transponder.record;
 
@@ -110,21 +112,17 @@ constexpr GaugeHeader* kGauge = &transponder.record;
 // from 0 (top of the strip) to 9.
 constexpr MovingImage code_wheel(std::int32_t x, Element* const* children,
                                  const FailureEntry* failures, ElementCallback digit) {
-    return {.common = {.kind = kMovingImage,
-                       .bitmap = bitmap::kDigitStrip,
-                       .x = x,
-                       .y = 14,
-                       .gauge = kGauge,
-                       .children = children,
-                       .failures = failures,
-                       .image_flags = 0x3},
-            .x_variable = {},
-            .x_min = 0,
-            .x_max = 0,
-            .y_variable = {.token = kCodeToken},
-            .y_min = 0.0,
-            .y_max = 9.0,
-            .y_callback = digit};
+    return declare_moving_image({.gauge = kGauge,
+                                 .bitmap = bitmap::kDigitStrip,
+                                 .x = x,
+                                 .y = 14,
+                                 .image_flags = kMovingFlags,
+                                 .y_token = kCodeToken,
+                                 .y_min = 0.0,
+                                 .y_max = 9.0,
+                                 .failures = failures,
+                                 .y_callback = digit,
+                                 .children = children});
 }
 
 constinit MovingImage digit1 = code_wheel(130, nullptr, kFailures, code_digit<12>);
@@ -135,37 +133,40 @@ constinit MovingImage digit3 = code_wheel(246, digit2_list, kFailures, code_digi
 constexpr Element* const digit3_list[] = {&digit3.common, nullptr};
 constinit MovingImage digit4 = code_wheel(304, digit3_list, nullptr, code_digit<0>);
 
-constinit Icon800 reply_lamp = radio_icon({.gauge = kGauge,
+constinit Icon800 reply_lamp = stack_icon({.gauge = kGauge,
                                            .bitmap = bitmap::kReplyLamp,
                                            .x = 79,
                                            .y = 22,
                                            .image_count = 1,
-                                           .image_flags = 0x7,
+                                           .image_flags = kLitFlags,
                                            .failures = kFailures,
                                            .callback = reply_light});
 
-constinit Icon800 mode_selector = radio_icon({.gauge = kGauge,
+constinit Icon800 mode_selector = stack_icon({.gauge = kGauge,
                                               .bitmap = bitmap::kModeKnobOff,
                                               .x = 10,
                                               .y = 15,
                                               .image_count = bitmap::kModeKnobPositions,
-                                              .image_flags = 0x3,
+                                              .image_flags = kMovingFlags,
                                               .callback = mode_knob});
 
 constexpr Element* const face_children[] = {&digit4.common, &reply_lamp.record.common,
                                             &mode_selector.record.common, nullptr};
-constinit StaticImage face = radio_face(kGauge, bitmap::kTransponderFace, 0x3, face_children);
+constinit StaticImage face = declare_face({.gauge = kGauge,
+                                           .bitmap = bitmap::kTransponderFace,
+                                           .image_flags = kMovingFlags,
+                                           .children = face_children});
 constexpr Element* const elements[] = {&face.common, nullptr};
 
 // clang-format off
 constexpr MouseRect mouse_rects[] = {
-    mouse_parent(0, 0, 0, 0, 0xA70A),
+    mouse_parent(0, 0, 0, 0, ids::help::kTransponder),
         mouse_function(10, 15, 20, 50, kCursorDown, kMouseLeftClick, mode_step_down),
         mouse_function(30, 15, 30, 50, kCursorUp, kMouseLeftClick, mode_step_up),
-        mouse_key_event(120, 30, 24, 24, kCursorUp, kMouseClickRepeat, 0x10073),
-        mouse_key_event(178, 30, 24, 24, kCursorUp, kMouseClickRepeat, 0x10074),
-        mouse_key_event(236, 30, 24, 24, kCursorUp, kMouseClickRepeat, 0x10075),
-        mouse_key_event(294, 30, 24, 24, kCursorUp, kMouseClickRepeat, 0x10076),
+        mouse_key_event(120, 30, 24, 24, kCursorUp, kMouseClickRepeat, ids::event::kTransponderDigit1),
+        mouse_key_event(178, 30, 24, 24, kCursorUp, kMouseClickRepeat, ids::event::kTransponderDigit2),
+        mouse_key_event(236, 30, 24, 24, kCursorUp, kMouseClickRepeat, ids::event::kTransponderDigit3),
+        mouse_key_event(294, 30, 24, 24, kCursorUp, kMouseClickRepeat, ids::event::kTransponderDigit4),
     kMouseRectEndParent,
     kMouseRectEnd,
 };
@@ -173,6 +174,6 @@ constexpr MouseRect mouse_rects[] = {
 
 }  // namespace
 
-GaugeHeader800 transponder = radio_gauge("RadioTrans", elements, mouse_rects);
+GaugeHeader800 transponder = stack_gauge("RadioTrans", elements, mouse_rects);
 
 }  // namespace radios

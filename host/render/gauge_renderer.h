@@ -26,12 +26,11 @@ struct RenderOptions {
 };
 
 // Failure actions the renderer applies while a failure key is active.
-enum FailureAction : std::uint32_t {
-    kFailureNone = 0,
-    kFailureFreeze = 1,  // the element keeps showing its value from before
-    kFailureZero = 2,    // the element shows the value 0
-    kFailureHide = 3,    // the element is not drawn
-};
+using gauge::FailureAction;
+using gauge::kFailureFreeze;
+using gauge::kFailureHide;
+using gauge::kFailureNone;
+using gauge::kFailureZero;
 
 class GaugeRenderer {
   public:
