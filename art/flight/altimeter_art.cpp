@@ -72,7 +72,7 @@ void paint_hand(cairo_t* cr, const gauge::Needle& needle, double tail_x, int bit
 
 }  // namespace
 
-std::vector<BitmapArt> altimeter_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> altimeter_art(const GaugeSet& gauges) {
     const GaugeInfo& altimeter = gauge_named(gauges, "Altimetro");
     const gauge::Needle& hundreds = needle_drawing(altimeter, kHundredsNeedle);
     const gauge::Needle& thousands = needle_drawing(altimeter, kThousandsNeedle);

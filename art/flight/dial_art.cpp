@@ -17,10 +17,10 @@ double cairo_radians(double degrees) {
 
 }  // namespace
 
-const GaugeInfo& gauge_named(const std::vector<GaugeInfo>& gauges, std::string_view name) {
-    for (const GaugeInfo& gauge : gauges)
-        if (gauge.name == name) return gauge;
-    throw std::runtime_error("Ostrel0 declares no gauge " + std::string(name));
+const GaugeInfo& gauge_named(const GaugeSet& gauges, std::string_view name) {
+    for (const GaugeInfo* gauge : gauges)
+        if (gauge->name == name) return *gauge;
+    throw std::runtime_error("no gauge " + std::string(name) + " is given to this painter");
 }
 
 const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind) {
@@ -38,7 +38,7 @@ const gauge::Needle& needle_drawing(const GaugeInfo& gauge, std::uint32_t bitmap
 }
 
 Scale::Scale(const gauge::Needle& needle)
-    : table_({needle.table, needle.table_entries}, needle.common.x, needle.common.y),
+    : table_(records::needle_table_of(needle)),
       pivot_x_(needle.common.x),
       pivot_y_(needle.common.y) {}
 

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "declarations.h"
 #include "drawing.h"
 #include "gauge.h"
-#include "needle_angle.h"
+#include "module_art.h"
+#include "needle_table.h"
 
 namespace art::flight {
 
@@ -20,7 +20,7 @@ inline constexpr Colour kArcRed = {0.88, 0.12, 0.10};
 
 // The needle element that draws `bitmap` in `gauge`; throws when there is none.
 const gauge::Needle& needle_drawing(const GaugeInfo& gauge, std::uint32_t bitmap);
-const GaugeInfo& gauge_named(const std::vector<GaugeInfo>& gauges, std::string_view name);
+const GaugeInfo& gauge_named(const GaugeSet& gauges, std::string_view name);
 // The first element of `kind` in `gauge`; throws when there is none.
 const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind);
 
@@ -33,7 +33,7 @@ class Scale {
     double pivot_y() const { return pivot_y_; }
 
   private:
-    render::NeedleTable table_;
+    records::NeedleTable table_;
     double pivot_x_;
     double pivot_y_;
 };

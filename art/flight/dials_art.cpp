@@ -141,7 +141,7 @@ constexpr double kNeedleHubRadius = 5;
 
 }  // namespace
 
-std::vector<BitmapArt> dials_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> dials_art(const GaugeSet& gauges) {
     std::vector<BitmapArt> art;
     for (const DialArt& dial : kDials) {
         const gauge::Needle& needle = needle_drawing(gauge_named(gauges, dial.gauge), dial.needle);
