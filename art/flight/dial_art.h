@@ -55,9 +55,10 @@ void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colou
 void draw_arc_band(cairo_t* cr, double cx, double cy, double from_degrees, double to_degrees,
                    double inner, double outer, Colour colour);
 
-// A white needle pointing right along its bitmap's middle row through `pivot_y`:
-// a shaft from `tail_x` to a point at `tip_x`, `width` pixels wide, and a hub
-// round the pivot when `hub_radius` is not 0.
+// A white needle pointing right along the row through `pivot_y`: a shaft
+// `width` pixels wide that fills the columns from `tail_x` to `tip_x`, both
+// included, narrowing to a blunt point, and a hub round the pivot when
+// `hub_radius` is not 0.
 void draw_needle(cairo_t* cr, double pivot_x, double pivot_y, double tail_x, double tip_x,
                  double width, double hub_radius);
 
