@@ -1,4 +1,4 @@
-# gauge_module_resources(TARGET NAME DESCRIPTION)
+# gauge_module_resources(TARGET NAME DESCRIPTION PAINTERS)
 #
 # Puts the module's bitmaps and version information into the module file: as
 # BITMAP and VERSIONINFO resources (language 1033) in a Windows module, as the
@@ -7,7 +7,8 @@
 #
 # The bitmaps are painted at build time by the module's artwork generator
 # (art/), a native program built from the module's own declaration sources, the
-# framework and the module's painters, so the pictures always fit the records.
+# framework and the painters PAINTERS names (folders or sources under art/), so
+# the pictures always fit the records.
 # The generator is a project of its own, built with the native compilers even in
 # the cross build. Any change to a declaration, a painter or the description
 # repaints the bitmaps and relinks the module.
@@ -34,13 +35,14 @@ function(_gauge_cxx_sources target out_var)
   set(${out_var} ${absolute} PARENT_SCOPE)
 endfunction()
 
-function(gauge_module_resources target name description)
+function(gauge_module_resources target name description painters)
   get_target_property(source_dir ${target} SOURCE_DIR)
   get_target_property(framework_dir gauge_framework SOURCE_DIR)
   _gauge_cxx_sources(${target} module_sources)
   _gauge_cxx_sources(gauge_framework framework_sources)
   list(JOIN module_sources "|" module_sources)
   list(JOIN framework_sources "|" framework_sources)
+  list(JOIN painters "|" painters)
 
   set(art_root ${CMAKE_BINARY_DIR}/art/${name})
   set(generator ${art_root}/build/art_${name})
@@ -56,6 +58,7 @@ function(gauge_module_resources target name description)
       -DGAUGE_ART_MODULE=${name}
       -DGAUGE_ART_SOURCE_DIR=${source_dir}
       -DGAUGE_ART_SOURCES=${module_sources}
+      -DGAUGE_ART_PAINTERS=${painters}
       -DGAUGE_ART_FRAMEWORK_DIR=${framework_dir}
       -DGAUGE_ART_FRAMEWORK_SOURCES=${framework_sources}
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 2

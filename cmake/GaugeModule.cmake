@@ -1,13 +1,18 @@
-# add_gauge_module(NAME DESCRIPTION text SOURCES files...)
+# add_gauge_module(NAME DESCRIPTION text SOURCES files... PAINTERS entries...)
 #
 # Builds gauge module NAME from the sources of the calling folder, linked with
 # the framework: gauges/NAME.so natively, gauges/NAME.gau on 32-bit Windows.
 # The module exports exactly ImportTable and Linkage and carries its bitmaps and
-# version information inside the file (see GaugeArt.cmake).
+# version information inside the file (see GaugeArt.cmake). PAINTERS names the
+# painter folders of art/ the bitmaps come from, or single painter sources in
+# them ("systems/switch_art.cpp"), so a module can reuse another module's art.
 set(GAUGE_FRAMEWORK_DIR ${CMAKE_CURRENT_LIST_DIR}/../framework)
 
 function(add_gauge_module name)
-  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;PAINTERS" ${ARGN})
+  if(NOT ARG_PAINTERS)
+    message(FATAL_ERROR "add_gauge_module(${name}): PAINTERS names no painters")
+  endif()
   # The declarations and callbacks, also compiled into the artwork generator.
   set(target gauge_${name})
   add_library(${target} MODULE ${ARG_SOURCES})
@@ -29,6 +34,6 @@ function(add_gauge_module name)
     target_link_options(${target} PRIVATE
       -Wl,--version-script=${GAUGE_FRAMEWORK_DIR}/exports.map -Wl,--no-undefined)
   endif()
-  gauge_module_resources(${target} ${name} "${ARG_DESCRIPTION}")
+  gauge_module_resources(${target} ${name} "${ARG_DESCRIPTION}" "${ARG_PAINTERS}")
   set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${name})
 endfunction()

@@ -1,18 +1,8 @@
 #include "mouse_map.h"
 
-#include <stdexcept>
-#include <string>
+#include "mouse_nesting.h"
 
 namespace host {
-namespace {
-
-constexpr int kMaxEntries = 4096;
-
-std::runtime_error malformed(int number, const std::string& problem) {
-    return std::runtime_error("mouse rectangle " + std::to_string(number) + ": " + problem);
-}
-
-}  // namespace
 
 bool MouseArea::contains(Point point) const {
     return point.x >= left && point.x < left + rect->width && point.y >= top &&
@@ -24,38 +14,9 @@ Point MouseArea::relative(Point point) const {
 }
 
 MouseMap::MouseMap(const gauge::MouseRect* list) {
-    if (list == nullptr) return;
-    struct Origin {
-        std::int64_t left, top;
-    };
-    std::vector<Origin> parents;
-    for (int index = 0;; ++index) {
-        const int number = index + 1;
-        if (index >= kMaxEntries) throw malformed(number, "list has no end entry");
-        const gauge::MouseRect& rect = list[index];
-        const Origin origin = parents.empty() ? Origin{0, 0} : parents.back();
-        const std::int64_t left = origin.left + rect.x;
-        const std::int64_t top = origin.top + rect.y;
-        const int depth = static_cast<int>(parents.size());
-        switch (rect.kind) {
-            case gauge::kMouseEnd:
-                if (!parents.empty()) throw malformed(number, "list ends inside a parent");
-                return;
-            case gauge::kMouseParent:
-                areas_.push_back({&rect, number, depth, true, left, top});
-                parents.push_back({left, top});
-                break;
-            case gauge::kMouseChild:
-                areas_.push_back({&rect, number, depth, false, left, top});
-                break;
-            case gauge::kMouseEndParent:
-                if (parents.empty()) throw malformed(number, "end of parent without a parent");
-                parents.pop_back();
-                break;
-            default:
-                throw malformed(number, "unknown kind " + std::to_string(rect.kind));
-        }
-    }
+    for (const records::NestedRect& nested : records::nest_mouse_rects(list))
+        areas_.push_back(
+            {nested.rect, nested.number, nested.depth, nested.parent, nested.left, nested.top});
 }
 
 const MouseArea* MouseMap::target(Point point, std::uint32_t event) const {

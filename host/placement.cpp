@@ -4,15 +4,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "element_tree.h"
 #include "loaded_module.h"
 
 namespace host {
 namespace {
 
-// Bounds that no declared gauge comes near; beyond them the tree is taken to
-// be corrupt (a cycle, a stray pointer) rather than walked for ever.
-constexpr int kMaxDepth = 32;
-constexpr std::size_t kMaxElements = 4096;
+// A text buffer beyond this is taken for a corrupt record, not allocated.
 constexpr std::uint32_t kMaxTextChars = 1024;
 
 }  // namespace
@@ -47,7 +45,7 @@ Placement::Placement(std::string alias, const LoadedModule& module, gauge::Gauge
     const std::string where = module.name() + "!" + gauge.name;
     try {
         mouse_ = MouseMap(gauge.mouse_rects);
-        collect(root_of(gauge), 0);
+        collect(root_of(gauge));
     } catch (const std::exception& error) {
         throw std::runtime_error(where + ": " + error.what());
     }
@@ -62,29 +60,22 @@ Placement::~Placement() {
     }
 }
 
-void Placement::collect(gauge::Element* element, int depth) {
-    if (depth > kMaxDepth) throw std::runtime_error("element tree deeper than 32 levels");
-    if (elements_.size() >= kMaxElements) throw std::runtime_error("element tree too large");
-    const int number = static_cast<int>(elements_.size()) + 1;
-    if (element->kind > gauge::kSprite)
-        throw std::runtime_error("element " + std::to_string(number) + ": unknown kind " +
-                                 std::to_string(element->kind));
-    ElementState state;
-    state.element = element;
-    state.number = number;
-    state.depth = depth;
-    if (element->kind == gauge::kString) {
-        const std::uint32_t max_chars = gauge::as<gauge::String>(element)->max_chars;
-        if (max_chars > kMaxTextChars)
-            throw std::runtime_error("element " + std::to_string(number) + ": maximum characters " +
-                                     std::to_string(max_chars) + " beyond " +
-                                     std::to_string(kMaxTextChars));
-        state.buffer = std::make_unique<TextBuffer>(max_chars);
+void Placement::collect(gauge::Element* root) {
+    for (const records::TreeElement& walked : records::walk_element_tree(root)) {
+        ElementState state;
+        state.element = walked.element;
+        state.number = walked.number;
+        state.depth = walked.depth;
+        if (walked.element->kind == gauge::kString) {
+            const std::uint32_t max_chars = gauge::as<gauge::String>(walked.element)->max_chars;
+            if (max_chars > kMaxTextChars)
+                throw std::runtime_error("element " + std::to_string(walked.number) +
+                                         ": maximum characters " + std::to_string(max_chars) +
+                                         " beyond " + std::to_string(kMaxTextChars));
+            state.buffer = std::make_unique<TextBuffer>(max_chars);
+        }
+        elements_.push_back(std::move(state));
     }
-    elements_.push_back(std::move(state));
-    if (element->children == nullptr) return;
-    for (gauge::Element* const* child = element->children; *child != nullptr; ++child)
-        collect(*child, depth + 1);
 }
 
 ElementState& Placement::element(int number) {

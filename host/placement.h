@@ -81,7 +81,7 @@ class Placement {
     bool first_values_sent = false;
 
   private:
-    void collect(gauge::Element* element, int depth);
+    void collect(gauge::Element* root);
 
     std::string alias_;
     const LoadedModule* module_;

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <exception>
 #include <map>
-#include <set>
 #include <string>
 
 #include "canvas.h"
@@ -19,6 +18,7 @@
 #include "dib.h"
 #include "module_art.h"
 #include "outputs.h"
+#include "painting.h"
 #include "quantise.h"
 #include "services.h"
 
@@ -47,28 +47,6 @@ std::string hex(std::uint32_t id) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", id);
     return text;
-}
-
-// Every bitmap an element draws must be painted, once.
-void check_coverage(const std::vector<GaugeInfo>& gauges, const std::vector<BitmapArt>& art) {
-    std::set<std::uint32_t> painted;
-    for (const BitmapArt& bitmap : art) {
-        if (!painted.insert(bitmap.id).second) {
-            throw std::runtime_error("bitmap " + hex(bitmap.id) + " is painted twice");
-        }
-        if (bitmap.bits_per_pixel != 8 && bitmap.bits_per_pixel != 24) {
-            throw std::runtime_error("bitmap " + hex(bitmap.id) + " asks for " +
-                                     std::to_string(bitmap.bits_per_pixel) +
-                                     " bits per pixel; 8 and 24 are made");
-        }
-    }
-    std::string missing;
-    for (std::uint32_t id : bitmaps_used(gauges)) {
-        if (!painted.contains(id)) missing += " " + hex(id);
-    }
-    if (!missing.empty()) {
-        throw std::runtime_error("the declarations draw bitmaps that no painter paints:" + missing);
-    }
 }
 
 void write_png(const fs::path& path, const RgbImage& image) {
@@ -110,8 +88,7 @@ int main(int argc, char** argv) {
     try {
         const Options options = parse_options(argc, argv);
         const std::vector<GaugeInfo> gauges = read_declarations(Linkage);
-        std::vector<BitmapArt> art = module_art(gauges);
-        check_coverage(gauges, art);
+        std::vector<BitmapArt> art = paint_module(GAUGE_ART_MODULE, gauges, module_painters());
         std::erase_if(art, [](const BitmapArt& bitmap) { return !bitmap.paint; });
         std::sort(art.begin(), art.end(),
                   [](const BitmapArt& a, const BitmapArt& b) { return a.id < b.id; });

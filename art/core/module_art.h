@@ -1,10 +1,12 @@
-// The bitmaps of one module, as its painters declare them.
+// The bitmaps of one module: painters, and the module's list of which painter
+// paints which of its gauges.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "declarations.h"
@@ -22,8 +24,27 @@ struct BitmapArt {
     std::function<void(cairo_t*)> paint;
 };
 
-// Defined by the painters of each module: every bitmap its elements draw,
-// placed after the module's own declarations.
-std::vector<BitmapArt> module_art(const std::vector<GaugeInfo>& gauges);
+// The gauges handed to a painter: those its line of the module's list names,
+// in that order. They live until every bitmap is painted.
+using GaugeSet = std::vector<const GaugeInfo*>;
+
+// A painter paints the bitmaps of one gauge, or of a family of gauges that
+// share pictures, from their declarations.
+using Painter = std::vector<BitmapArt> (*)(const GaugeSet& gauges);
+
+// Whether a line's painter paints the root images of its gauges. A module that
+// declares another module's gauge again with pictures of its own for the roots
+// leaves them to another line.
+enum class Roots { kPainted, kLeftOut };
+
+struct PainterUse {
+    std::vector<std::string> gauges;  // by name, as the declarations give them
+    Painter painter{};
+    Roots roots = Roots::kPainted;
+};
+
+// Defined in art/modules/<Module>.cpp: the module's painters. Every bitmap its
+// declarations draw must be painted by exactly one line.
+std::vector<PainterUse> module_painters();
 
 }  // namespace art

@@ -48,22 +48,23 @@ void paint_face(cairo_t* cr, const Scale& scale, const Box& window) {
     cairo_fill(cr);
 }
 
-// The ten-thousands pointer: a thin shaft from x 66 to a wide triangle at the
-// right edge.
+// The ten-thousands pointer: a thin shaft from x 66 to a wide triangle whose
+// blunt point fills the right edge's column on the pivot's row.
 void paint_ten_thousands(cairo_t* cr, const gauge::Needle& needle, int width) {
     const double y = needle.common.offset_y;
     cairo_rectangle(cr, 66, y - 1.5, width - 24 - 66, 3);
     set_colour(cr, kWhite);
     cairo_fill(cr);
     cairo_move_to(cr, width - 26, y - 12);
-    cairo_line_to(cr, width - 1, y);
+    cairo_line_to(cr, width, y - 1);
+    cairo_line_to(cr, width, y + 1);
     cairo_line_to(cr, width - 26, y + 12);
     cairo_close_path(cr);
     cairo_fill(cr);
 }
 
-// A hand whose shaft starts at `tail_x`, `width` wide, ending in a point at the
-// bitmap's right edge.
+// A hand whose shaft starts at column `tail_x`, `width` wide, ending in a point
+// in the bitmap's last column.
 void paint_hand(cairo_t* cr, const gauge::Needle& needle, double tail_x, int bitmap_width,
                 double width) {
     draw_needle(cr, needle.common.offset_x, needle.common.offset_y, tail_x, bitmap_width - 1, width,
@@ -72,7 +73,7 @@ void paint_hand(cairo_t* cr, const gauge::Needle& needle, double tail_x, int bit
 
 }  // namespace
 
-std::vector<BitmapArt> altimeter_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> altimeter_art(const GaugeSet& gauges) {
     const GaugeInfo& altimeter = gauge_named(gauges, "Altimetro");
     const gauge::Needle& hundreds = needle_drawing(altimeter, kHundredsNeedle);
     const gauge::Needle& thousands = needle_drawing(altimeter, kThousandsNeedle);

@@ -9,6 +9,8 @@ namespace art::flight {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// A pointer's tip reaches one pixel above and below its axis.
+constexpr double kTipHalfWidth = 1;
 
 // Cairo measures angles clockwise from three o'clock; the dials from twelve.
 double cairo_radians(double degrees) {
@@ -17,10 +19,10 @@ double cairo_radians(double degrees) {
 
 }  // namespace
 
-const GaugeInfo& gauge_named(const std::vector<GaugeInfo>& gauges, std::string_view name) {
-    for (const GaugeInfo& gauge : gauges)
-        if (gauge.name == name) return gauge;
-    throw std::runtime_error("Ostrel0 declares no gauge " + std::string(name));
+const GaugeInfo& gauge_named(const GaugeSet& gauges, std::string_view name) {
+    for (const GaugeInfo* gauge : gauges)
+        if (gauge->name == name) return *gauge;
+    throw std::runtime_error("no gauge " + std::string(name) + " is given to this painter");
 }
 
 const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind) {
@@ -38,7 +40,7 @@ const gauge::Needle& needle_drawing(const GaugeInfo& gauge, std::uint32_t bitmap
 }
 
 Scale::Scale(const gauge::Needle& needle)
-    : table_({needle.table, needle.table_entries}, needle.common.x, needle.common.y),
+    : table_(records::needle_table_of(needle)),
       pivot_x_(needle.common.x),
       pivot_y_(needle.common.y) {}
 
@@ -96,11 +98,15 @@ void draw_arc_band(cairo_t* cr, double cx, double cy, double from_degrees, doubl
 void draw_needle(cairo_t* cr, double pivot_x, double pivot_y, double tail_x, double tip_x,
                  double width, double hub_radius) {
     const double half = width / 2;
-    const double point_length = std::min(width * 3, (tip_x - tail_x) / 3);
+    // The outline runs to the right edge of the tip's column and ends blunt,
+    // so that column is lit along the pivot's row rather than thinned away.
+    const double end = tip_x + 1;
+    const double point_length = std::min(width * 3, (end - tail_x) / 3);
     cairo_move_to(cr, tail_x, pivot_y - half);
-    cairo_line_to(cr, tip_x - point_length, pivot_y - half);
-    cairo_line_to(cr, tip_x, pivot_y);
-    cairo_line_to(cr, tip_x - point_length, pivot_y + half);
+    cairo_line_to(cr, end - point_length, pivot_y - half);
+    cairo_line_to(cr, end, pivot_y - kTipHalfWidth);
+    cairo_line_to(cr, end, pivot_y + kTipHalfWidth);
+    cairo_line_to(cr, end - point_length, pivot_y + half);
     cairo_line_to(cr, tail_x, pivot_y + half);
     cairo_close_path(cr);
     set_colour(cr, kWhite);

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "declarations.h"
 #include "drawing.h"
 #include "gauge.h"
-#include "needle_angle.h"
+#include "module_art.h"
+#include "needle_table.h"
 
 namespace art::flight {
 
@@ -20,7 +20,7 @@ inline constexpr Colour kArcRed = {0.88, 0.12, 0.10};
 
 // The needle element that draws `bitmap` in `gauge`; throws when there is none.
 const gauge::Needle& needle_drawing(const GaugeInfo& gauge, std::uint32_t bitmap);
-const GaugeInfo& gauge_named(const std::vector<GaugeInfo>& gauges, std::string_view name);
+const GaugeInfo& gauge_named(const GaugeSet& gauges, std::string_view name);
 // The first element of `kind` in `gauge`; throws when there is none.
 const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind);
 
@@ -33,7 +33,7 @@ class Scale {
     double pivot_y() const { return pivot_y_; }
 
   private:
-    render::NeedleTable table_;
+    records::NeedleTable table_;
     double pivot_x_;
     double pivot_y_;
 };
@@ -55,9 +55,10 @@ void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colou
 void draw_arc_band(cairo_t* cr, double cx, double cy, double from_degrees, double to_degrees,
                    double inner, double outer, Colour colour);
 
-// A white needle pointing right along its bitmap's middle row through `pivot_y`:
-// a shaft from `tail_x` to a point at `tip_x`, `width` pixels wide, and a hub
-// round the pivot when `hub_radius` is not 0.
+// A white needle pointing right along the row through `pivot_y`: a shaft
+// `width` pixels wide that fills the columns from `tail_x` to `tip_x`, both
+// included, narrowing to a blunt point, and a hub round the pivot when
+// `hub_radius` is not 0.
 void draw_needle(cairo_t* cr, double pivot_x, double pivot_y, double tail_x, double tip_x,
                  double width, double hub_radius);
 

@@ -119,7 +119,8 @@ void paint_rpm_dial(cairo_t* cr, const Scale& scale) {
     draw_hub(cr, scale);
 }
 
-// The needle pictures: a white shaft from `tail_x` to the tip at `tip_x`.
+// The needle pictures: a white shaft lit from column `tail_x` to the tip's
+// column `tip_x`.
 struct DialArt {
     const char* gauge;
     std::uint32_t dial;
@@ -137,11 +138,12 @@ constexpr DialArt kDials[] = {
 };
 
 constexpr double kNeedleShaftWidth = 6;
-constexpr double kNeedleHubRadius = 5;
+// The hub stays on the tail, which starts three pixels left of the pivot.
+constexpr double kNeedleHubRadius = 3;
 
 }  // namespace
 
-std::vector<BitmapArt> dials_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> dials_art(const GaugeSet& gauges) {
     std::vector<BitmapArt> art;
     for (const DialArt& dial : kDials) {
         const gauge::Needle& needle = needle_drawing(gauge_named(gauges, dial.gauge), dial.needle);

@@ -7,6 +7,6 @@
 
 namespace art::flight {
 
-std::vector<BitmapArt> dials_art(const std::vector<GaugeInfo>& gauges);
+std::vector<BitmapArt> dials_art(const GaugeSet& gauges);
 
 }  // namespace art::flight

@@ -127,7 +127,7 @@ void paint_marker(cairo_t* cr) {
 
 }  // namespace
 
-std::vector<BitmapArt> gyro_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> gyro_art(const GaugeSet& gauges) {
     const GaugeInfo& gyro = gauge_named(gauges, "Gyro");
     const ElementInfo& card = element_of_kind(gyro, gauge::kSprite);
     const auto& sprite = *reinterpret_cast<const gauge::Sprite*>(card.record);

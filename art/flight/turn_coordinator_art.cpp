@@ -125,7 +125,7 @@ void paint_symbol(cairo_t* cr, const gauge::Needle& needle, int width) {
 
 }  // namespace
 
-std::vector<BitmapArt> turn_coordinator_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> turn_coordinator_art(const GaugeSet& gauges) {
     const GaugeInfo& turn = gauge_named(gauges, "Turn");
     const gauge::Needle& symbol = needle_drawing(turn, kAircraftSymbol);
     const ElementInfo& ball = element_of_kind(turn, gauge::kSlider);

@@ -7,7 +7,7 @@
 
 namespace art::flight {
 
-std::vector<BitmapArt> turn_coordinator_art(const std::vector<GaugeInfo>& gauges);
-std::vector<BitmapArt> gyro_art(const std::vector<GaugeInfo>& gauges);
+std::vector<BitmapArt> turn_coordinator_art(const GaugeSet& gauges);
+std::vector<BitmapArt> gyro_art(const GaugeSet& gauges);
 
 }  // namespace art::flight

@@ -53,7 +53,7 @@ void paint_volume_knob(cairo_t* cr, double degrees) {
 
 }  // namespace
 
-std::vector<BitmapArt> adf_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> adf_art(const GaugeSet& gauges) {
     const GaugeInfo& gauge = gauge_drawn_on(gauges, kAdfFace);
     return {
         {kAdfFace, kFaceWidth, kFaceHeight, 8, [&gauge](cairo_t* cr) { paint_face(cr, gauge); }},

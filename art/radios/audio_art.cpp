@@ -122,7 +122,7 @@ void paint_face(cairo_t* cr, const GaugeInfo& gauge) {
 
 }  // namespace
 
-std::vector<BitmapArt> audio_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> audio_art(const GaugeSet& gauges) {
     const GaugeInfo& gauge = gauge_drawn_on(gauges, kAudioFace);
     std::vector<BitmapArt> art = {
         {kAudioFace, kFaceWidth, kFaceHeight, 8, [&gauge](cairo_t* cr) { paint_face(cr, gauge); }},

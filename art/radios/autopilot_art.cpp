@@ -69,7 +69,7 @@ void paint_face(cairo_t* cr, const GaugeInfo& gauge) {
 
 }  // namespace
 
-std::vector<BitmapArt> autopilot_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> autopilot_art(const GaugeSet& gauges) {
     const GaugeInfo& gauge = gauge_drawn_on(gauges, kAutopilotFace);
     std::vector<BitmapArt> art = {
         {kAutopilotFace, kFaceWidth, kFaceHeight, 8,

@@ -95,7 +95,7 @@ void paint_power_knob(cairo_t* cr, double degrees) {
 
 }  // namespace
 
-std::vector<BitmapArt> comnav_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> comnav_art(const GaugeSet& gauges) {
     const GaugeInfo& unit1 = gauge_drawn_on(gauges, kComNav1Face);
     const GaugeInfo& unit2 = gauge_drawn_on(gauges, kComNav2Face);
     return {

@@ -7,6 +7,6 @@
 
 namespace art::radios {
 
-std::vector<BitmapArt> comnav_art(const std::vector<GaugeInfo>& gauges);
+std::vector<BitmapArt> comnav_art(const GaugeSet& gauges);
 
 }  // namespace art::radios

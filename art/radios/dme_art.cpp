@@ -96,7 +96,7 @@ void paint_lever(cairo_t* cr, bool down) {
 
 }  // namespace
 
-std::vector<BitmapArt> dme_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> dme_art(const GaugeSet& gauges) {
     const GaugeInfo& gauge = gauge_drawn_on(gauges, kDmeFace);
     return {
         {kDmeFace, kFaceWidth, kFaceHeight, 8, [&gauge](cairo_t* cr) { paint_face(cr, gauge); }},

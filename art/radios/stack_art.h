@@ -8,10 +8,10 @@
 
 namespace art::radios {
 
-std::vector<BitmapArt> transponder_art(const std::vector<GaugeInfo>& gauges);
-std::vector<BitmapArt> adf_art(const std::vector<GaugeInfo>& gauges);
-std::vector<BitmapArt> autopilot_art(const std::vector<GaugeInfo>& gauges);
-std::vector<BitmapArt> dme_art(const std::vector<GaugeInfo>& gauges);
-std::vector<BitmapArt> audio_art(const std::vector<GaugeInfo>& gauges);
+std::vector<BitmapArt> transponder_art(const GaugeSet& gauges);
+std::vector<BitmapArt> adf_art(const GaugeSet& gauges);
+std::vector<BitmapArt> autopilot_art(const GaugeSet& gauges);
+std::vector<BitmapArt> dme_art(const GaugeSet& gauges);
+std::vector<BitmapArt> audio_art(const GaugeSet& gauges);
 
 }  // namespace art::radios

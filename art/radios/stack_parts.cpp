@@ -27,12 +27,12 @@ std::string hex_id(std::uint32_t id) {
 
 }  // namespace
 
-const GaugeInfo& gauge_drawn_on(const std::vector<GaugeInfo>& gauges, std::uint32_t face) {
+const GaugeInfo& gauge_drawn_on(const GaugeSet& gauges, std::uint32_t face) {
     auto found = std::find_if(gauges.begin(), gauges.end(),
-                              [face](const GaugeInfo& g) { return g.root_bitmap == face; });
+                              [face](const GaugeInfo* g) { return g->root_bitmap == face; });
     if (found == gauges.end())
-        throw std::runtime_error("no gauge of Radios draws the face " + hex_id(face));
-    return *found;
+        throw std::runtime_error("no gauge given to this painter draws the face " + hex_id(face));
+    return **found;
 }
 
 std::vector<const ElementInfo*> elements_of_kind(const GaugeInfo& gauge, std::uint32_t kind) {

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "declarations.h"
 #include "drawing.h"
+#include "module_art.h"
 
 namespace art::radios {
 
-// The gauge whose face is `face`; throws when no gauge of the module draws it.
-const GaugeInfo& gauge_drawn_on(const std::vector<GaugeInfo>& gauges, std::uint32_t face);
+// The gauge whose face is `face`; throws when none of `gauges` draws it.
+const GaugeInfo& gauge_drawn_on(const GaugeSet& gauges, std::uint32_t face);
 std::vector<const ElementInfo*> elements_of_kind(const GaugeInfo& gauge, std::uint32_t kind);
 // The element that draws `bitmap` first; throws when none does.
 const ElementInfo& element_drawing(const GaugeInfo& gauge, std::uint32_t bitmap);

@@ -127,7 +127,7 @@ void paint_mode_knob(cairo_t* cr, int position) {
 
 }  // namespace
 
-std::vector<BitmapArt> transponder_art(const std::vector<GaugeInfo>& gauges) {
+std::vector<BitmapArt> transponder_art(const GaugeSet& gauges) {
     const GaugeInfo& gauge = gauge_drawn_on(gauges, kTransponderFace);
     std::vector<BitmapArt> art = {
         {kTransponderFace, kFaceWidth, kFaceHeight, 8,

@@ -1,10 +1,11 @@
 // The bitmaps of RenderFixture, the renderer's test module: flat colours on
 // whole pixels, 24-bit, so the tests can probe exact values. Unpainted pixels
 // are pure black.
+#include "render_fixture_art.h"
+
 #include <cairo.h>
 
 #include "fixture_layout.h"
-#include "module_art.h"
 
 namespace art {
 namespace {
@@ -43,7 +44,7 @@ std::function<void(cairo_t*)> window(int size) {
 
 }  // namespace
 
-std::vector<BitmapArt> module_art(const std::vector<GaugeInfo>&) {
+std::vector<BitmapArt> render_fixture_art(const GaugeSet&) {
     return {
         bitmap(kBackground, kGaugeSize, kGaugeSize,
                [](cairo_t* cr) { fill(cr, 0, 0, kGaugeSize, kGaugeSize, 0.5, 0.5, 0.5); }),

@@ -7,7 +7,7 @@
 
 #include "loaded_module.h"
 #include "names.h"
-#include "needle_angle.h"
+#include "needle_table.h"
 #include "text_drawing.h"
 
 namespace render {
@@ -212,14 +212,14 @@ void GaugeRenderer::draw_needle(cairo_t* cr, const host::LoadedModule& module,
         if (needle.table_entries > kMaxTableEntries)
             throw std::runtime_error("needle table of " + std::to_string(needle.table_entries) +
                                      " entries is too long");
-        const NeedleTable table({needle.table, needle.table_entries}, element.x, element.y);
-        target = table.angle(value) - 90.0;
+        target = records::needle_table_of(needle).angle(value) - 90.0;
     } else {
         target = finite_or_zero(value);
     }
     const bool limited = !options.settle_needles && memory.drawn_before;
     const double angle =
-        limited ? step_toward(memory.needle_angle, target, needle.max_degrees_per_update) : target;
+        limited ? records::step_toward(memory.needle_angle, target, needle.max_degrees_per_update)
+                : target;
     memory.needle_angle = angle;
 
     const Image& picture = bitmaps_.picture(module, element.bitmap, use_of(element));

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "element_tree.h"
+#include "mouse_nesting.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -83,52 +86,20 @@ LoadedDeclarations::~LoadedDeclarations() {
 #endif
 }
 
-namespace {
-
-void collect(const gauge::Element* element, std::vector<const gauge::Element*>& out) {
-    out.push_back(element);
-    if (element->children == nullptr) return;
-    for (gauge::Element* const* child = element->children; *child != nullptr; ++child) {
-        collect(*child, out);
-    }
-}
-
-}  // namespace
-
 std::vector<const gauge::Element*> elements_of(const gauge::GaugeHeader& gauge) {
     std::vector<const gauge::Element*> elements;
-    collect(gauge.elements[0], elements);
+    for (const records::TreeElement& walked : records::walk_element_tree(gauge.elements[0]))
+        elements.push_back(walked.element);
     return elements;
-}
-
-std::vector<std::uint32_t> bitmaps_drawn_by(const gauge::Element& element) {
-    switch (element.kind) {
-        case gauge::kString:
-            return {};
-        case gauge::kIcon: {
-            std::vector<std::uint32_t> ids;
-            const auto& icon = reinterpret_cast<const gauge::Icon&>(element);
-            for (std::uint32_t i = 0; i < icon.icon_count; ++i) ids.push_back(element.bitmap + i);
-            return ids;
-        }
-        case gauge::kMovingImage:
-        case gauge::kSprite:
-            return {element.bitmap, element.bitmap + 1};
-        default:
-            return {element.bitmap};
-    }
 }
 
 std::vector<Area> child_areas(const gauge::GaugeHeader& gauge) {
     std::vector<Area> areas;
-    std::vector<std::pair<int, int>> origins = {{0, 0}};
-    for (const gauge::MouseRect* rect = gauge.mouse_rects; rect->kind != gauge::kMouseEnd; ++rect) {
-        const auto [ox, oy] = origins.back();
-        const Area area{ox + rect->x, oy + rect->y, static_cast<int>(rect->width),
-                        static_cast<int>(rect->height), rect};
-        if (rect->kind == gauge::kMouseParent) origins.emplace_back(area.x, area.y);
-        if (rect->kind == gauge::kMouseEndParent && origins.size() > 1) origins.pop_back();
-        if (rect->kind == gauge::kMouseChild) areas.push_back(area);
+    for (const records::NestedRect& nested : records::nest_mouse_rects(gauge.mouse_rects)) {
+        if (nested.parent) continue;
+        areas.push_back({static_cast<int>(nested.left), static_cast<int>(nested.top),
+                         static_cast<int>(nested.rect->width),
+                         static_cast<int>(nested.rect->height), nested.rect});
     }
     return areas;
 }

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "element_bitmaps.h"
 #include "gauge.h"
 #include "module_file.h"
 
 namespace module_file_test {
+
+using records::bitmaps_drawn_by;
 
 std::filesystem::path module_dir();
 std::filesystem::path module_path(const std::string& name);  // Radios -> .../Radios.so
@@ -37,10 +40,6 @@ class LoadedDeclarations {
 
 // Every element of a gauge's tree, root first.
 std::vector<const gauge::Element*> elements_of(const gauge::GaugeHeader& gauge);
-
-// The bitmap ids an element draws: icons R to R+N-1, moving images and sprites
-// R and R+1, strings none, the others R.
-std::vector<std::uint32_t> bitmaps_drawn_by(const gauge::Element& element);
 
 struct Area {
     int x, y, width, height;  // in gauge pixels, parent origins applied

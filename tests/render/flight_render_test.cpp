@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "needle_angle.h"
+#include "needle_table.h"
 #include "panel_scene.h"
 #include "render_probes.h"
 #include "state_file.h"
@@ -45,10 +45,9 @@ class FlightPictures : public testing::Test {
         return renderer.draw(placed, {});
     }
     // The needle's table as angles about its pivot.
-    render::NeedleTable table_of(const std::string& gauge, int element) {
-        const auto& needle = *gauge::as<gauge::Needle>(place(gauge).element(element).element);
-        return render::NeedleTable({needle.table, needle.table_entries}, needle.common.x,
-                                   needle.common.y);
+    records::NeedleTable table_of(const std::string& gauge, int element) {
+        return records::needle_table_of(
+            *gauge::as<gauge::Needle>(place(gauge).element(element).element));
     }
     const gauge::Element& pivot_of(const std::string& gauge, int element) {
         return *place(gauge).element(element).element;
@@ -79,7 +78,7 @@ TEST_F(FlightPictures, GraduationsSitWhereTheNeedleTablesPoint) {
     };
     for (const Case& c : cases) {
         const render::Image dial = draw(c.gauge, 0, 0);
-        const render::NeedleTable table = table_of(c.gauge, c.needle);
+        const records::NeedleTable table = table_of(c.gauge, c.needle);
         for (double value : c.values) {
             SCOPED_TRACE(std::string(c.gauge) + " at " + std::to_string(value));
             const Polar at =

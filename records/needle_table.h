@@ -6,7 +6,7 @@
 
 #include "gauge.h"
 
-namespace render {
+namespace records {
 
 // A needle's nonlinearity table turned into angles about the needle's pivot.
 // Every table of these gauges runs clockwise, so the angles are unwrapped to
@@ -20,13 +20,18 @@ class NeedleTable {
     // along the end segments beyond the table. NaN gives the first entry's
     // angle, infinities the angle of the entry at that end of the values.
     double angle(double value) const;
-    // The unwrapped angle of each entry.
+    // The unwrapped angle of each entry, in list order: what the host keeps in
+    // each entry's degrees field.
     const std::vector<double>& entry_angles() const { return angles_; }
 
   private:
     std::vector<double> values_;
     std::vector<double> angles_;
 };
+
+// The table of a needle record, about the needle's position on the dial.
+// Throws std::invalid_argument for a needle without a table.
+NeedleTable needle_table_of(const gauge::Needle& needle);
 
 // Angle of gauge pixel (x, y) seen from (pivot_x, pivot_y), in [0, 360).
 double clockwise_from_twelve(double dx, double dy);
@@ -35,4 +40,4 @@ double clockwise_from_twelve(double dx, double dy);
 // most `max_step` degrees (0: no limit).
 double step_toward(double current, double target, double max_step);
 
-}  // namespace render
+}  // namespace records

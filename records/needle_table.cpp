@@ -1,4 +1,4 @@
-#include "needle_angle.h"
+#include "needle_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace render {
+namespace records {
 
 double clockwise_from_twelve(double dx, double dy) {
     // Screen y grows downward: twelve o'clock is -y, three o'clock is +x.
@@ -34,6 +34,11 @@ NeedleTable::NeedleTable(std::span<const gauge::NonlinearityEntry> entries, int 
         if (one_pixel_apart) step = 360.0;
         angles_.push_back(angles_.back() + step);
     }
+}
+
+NeedleTable needle_table_of(const gauge::Needle& needle) {
+    if (needle.table == nullptr) throw std::invalid_argument("the needle has no table");
+    return NeedleTable({needle.table, needle.table_entries}, needle.common.x, needle.common.y);
 }
 
 double NeedleTable::angle(double value) const {
@@ -75,4 +80,4 @@ double step_toward(double current, double target, double max_step) {
     return target;
 }
 
-}  // namespace render
+}  // namespace records

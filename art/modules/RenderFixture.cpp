@@ -1,0 +1,13 @@
+// Who paints the bitmaps of RenderFixture, the renderer's test module.
+#include "module_art.h"
+#include "render_fixture/render_fixture_art.h"
+
+namespace art {
+
+std::vector<PainterUse> module_painters() {
+    return {
+        {{"WrapNeedle", "TurnNeedle", "FreeNeedle", "Elements"}, render_fixture_art},
+    };
+}
+
+}  // namespace art

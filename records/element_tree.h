@@ -1,0 +1,22 @@
+// A gauge's element tree in drawing order, walked with bounds.
+#pragma once
+
+#include <vector>
+
+#include "gauge.h"
+
+namespace records {
+
+struct TreeElement {
+    gauge::Element* element{};
+    int number{};  // 1-based position in drawing order; the root is 1
+    int depth{};   // 0 for the root
+};
+
+// Every element under `root` (included): an element before its child list, the
+// entries of a list in order. Throws std::runtime_error on a tree deeper than
+// 32 levels, one of more than 4096 elements (taken for a cycle or a stray
+// pointer) and an element of unknown kind.
+std::vector<TreeElement> walk_element_tree(gauge::Element* root);
+
+}  // namespace records
