@@ -108,6 +108,7 @@ struct ModuleVar {
 };
 
 // When the needle's value equals `value`, the needle points at gauge pixel (x, y).
+// The host writes `host_degrees`, so tables live in writable memory.
 struct NonlinearityEntry {
     std::int32_t x{};
     std::int32_t y{};
@@ -204,7 +205,7 @@ struct Needle {
     Element common{};
     ModuleVar variable{};
     std::uint32_t host_88[6]{};
-    const NonlinearityEntry* table{};
+    NonlinearityEntry* table{};  // the host fills in each entry's degrees
     std::uint32_t table_entries{};
     std::uint32_t max_degrees_per_update{};
     std::uint32_t host_124[25]{};

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "host_fields.h"
+#include "module_error.h"
 #include "numbers.h"
 #include "services_table.h"
 
@@ -25,6 +27,10 @@ LoadedModule& Host::load_module(const std::filesystem::path& file) {
     auto module = std::make_unique<LoadedModule>(file, services_table());
     const std::string name = module->name();
     if (modules_.contains(name)) throw std::runtime_error("module " + name + " is already loaded");
+    // The simulator writes these fields; in read-only memory that would crash it.
+    if (const auto problems = read_only_host_fields(*module); !problems.empty())
+        throw ReadOnlyRecords(file, problems);
+    fill_table_degrees(*module);
     LoadedModule& loaded = *modules_.emplace(name, std::move(module)).first->second;
     if (ModuleRoutine init = loaded.linkage().module_init) {
         ActiveHostScope scope(*this);
@@ -76,7 +82,11 @@ Placement& Host::place(const std::string& module_name, const std::string& gauge_
     if (placement(alias) != nullptr)
         throw std::runtime_error("a gauge is already placed as '" + alias + "'");
     placements_.push_back(std::make_unique<Placement>(alias, *loaded, *header, options));
-    return *placements_.back();
+    Placement& placed = *placements_.back();
+    // Installing the gauge: each string's record gets its text buffer.
+    for (ElementState& state : placed.elements())
+        if (state.buffer) as<String>(state.element)->text = state.buffer->text();
+    return placed;
 }
 
 Placement* Host::placement(const std::string& alias) {

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "host.h"
+#include "module_error.h"
 #include "names.h"
 #include "placement.h"
+#include "services_table.h"
 #include "value_text.h"
 
 namespace host {
@@ -191,6 +194,20 @@ class Describer {
 };
 
 }  // namespace
+
+bool inspect_module_file(const std::filesystem::path& file, std::ostream& out) {
+    Host host;
+    try {
+        describe_module(host.load_module(file), out);
+        return true;
+    } catch (const ReadOnlyRecords& error) {
+        const LoadedModule module(file, services_table());
+        out << "host fields in read-only memory (the module cannot be loaded):\n";
+        for (const std::string& problem : error.problems()) out << "  " << problem << "\n";
+        describe_module(module, out);
+        return false;
+    }
+}
 
 void describe_module(const LoadedModule& module, std::ostream& out) {
     out << "module " << module.name() << " (" << module.file().string() << "): Linkage version "

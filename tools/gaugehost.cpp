@@ -33,11 +33,7 @@ int usage() {
 
 int inspect(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return usage();
-    // Module init runs (as the simulator would before reading Linkage); nothing else does.
-    host::Host host;
-    const host::LoadedModule& module = host.load_module(arguments[0]);
-    host::describe_module(module, std::cout);
-    return 0;
+    return host::inspect_module_file(arguments[0], std::cout) ? 0 : 1;
 }
 
 int run(const std::vector<std::string>& arguments) {

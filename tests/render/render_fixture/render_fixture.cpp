@@ -17,10 +17,10 @@ using namespace render_fixture;
 // --- Needles ---------------------------------------------------------------
 
 // Four points 60 degrees apart from 300 (ten o'clock) through twelve to 120.
-constexpr NonlinearityEntry kWrapTable[] = {
+NonlinearityEntry wrap_table[] = {
     {39, 65, 0.0, 0}, {100, 30, 10.0, 0}, {161, 65, 20.0, 0}, {161, 135, 30.0, 0}};
 // One pixel apart: one full turn from value 0 to value 1000.
-constexpr NonlinearityEntry kTurnTable[] = {{100, 30, 0.0, 0}, {101, 30, 1000.0, 0}};
+NonlinearityEntry turn_table[] = {{100, 30, 0.0, 0}, {101, 30, 1000.0, 0}};
 
 constexpr Element needle_common() {
     return {.kind = kNeedle,
@@ -34,11 +34,11 @@ constexpr Element needle_common() {
 
 Needle wrap_needle = {.common = needle_common(),
                       .variable = {.token = kWrapToken},
-                      .table = kWrapTable,
+                      .table = wrap_table,
                       .table_entries = 4};
 Needle turn_needle = {.common = needle_common(),
                       .variable = {.token = kTurnToken},
-                      .table = kTurnTable,
+                      .table = turn_table,
                       .table_entries = 2};
 Needle free_needle = {
     .common = needle_common(), .variable = {.token = kFreeToken}, .max_degrees_per_update = 6};
