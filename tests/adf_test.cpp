@@ -2,6 +2,7 @@
 // and the digit areas.
 #include <vector>
 
+#include "ids.h"
 #include "radio_stack_fixture.h"
 
 namespace {
@@ -10,8 +11,8 @@ using host::Point;
 
 enum Element { kKnob = 2, kWindow };
 
-constexpr std::uint32_t kMainDigits = 16;   // hundreds, tens, units
-constexpr std::uint32_t kExtraDigits = 18;  // thousands, tenths
+constexpr std::uint32_t kMainDigits = ids::token::kAdfFrequency;     // hundreds, tens, units
+constexpr std::uint32_t kExtraDigits = ids::token::kAdfExtraDigits;  // thousands, tenths
 
 constexpr Point kPowerOff{360, 80}, kPowerOn{400, 80};
 // Over the window's 16-pixel character cells, which start at x = 160.
@@ -73,7 +74,8 @@ TEST_F(Adf, KnobAreasSwitchPowerOnceEach) {
 }
 
 TEST_F(Adf, DigitAreasSendTheirEventsWhateverThePower) {
-    const std::vector<std::uint32_t> events = {0x10070, 0x10071, 0x10072, 0x10395};
+    const std::vector<std::uint32_t> events = {ids::event::kAdfHundreds, ids::event::kAdfTens,
+                                               ids::event::kAdfUnits, ids::event::kAdfTenths};
     for (bool powered : {false, true}) {
         SCOPED_TRACE(powered);
         if (powered) click(kPowerOn);
@@ -85,7 +87,7 @@ TEST_F(Adf, DigitAreasSendTheirEventsWhateverThePower) {
     // Held, a digit area repeats; the knob areas do not.
     host.clear_key_events();
     hold(kTens, 0.65);
-    EXPECT_EQ(event_ids(), std::vector<std::uint32_t>(4, 0x10071));
+    EXPECT_EQ(event_ids(), std::vector<std::uint32_t>(4, ids::event::kAdfTens));
 }
 
 TEST_F(Adf, HostAdvancesTheClickedDigitWrappingAfterNine) {

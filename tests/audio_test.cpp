@@ -2,6 +2,7 @@
 // its own token and event.
 #include <vector>
 
+#include "ids.h"
 #include "radio_stack_fixture.h"
 
 namespace {
@@ -10,7 +11,7 @@ using host::Point;
 
 enum Element { kMarkers = 2 };
 
-constexpr std::uint32_t kMarker = 354;
+constexpr std::uint32_t kMarker = ids::token::kMarkerBeacon;
 
 class Audio : public test::RadioStack {
   protected:
@@ -38,10 +39,13 @@ struct Button {
 };
 
 constexpr Button kButtons[] = {
-    {"COM 1", 3, 874, {162, 30}, 0x1039F}, {"COM 2", 4, 875, {205, 30}, 0x103A0},
-    {"NAV 1", 5, 877, {249, 30}, 0x10132}, {"NAV 2", 6, 878, {293, 30}, 0x10133},
-    {"DME", 7, 879, {338, 30}, 0x10134},   {"ADF", 8, 880, {428, 30}, 0x10136},
-    {"MKR", 9, 881, {383, 30}, 0x103AD},
+    {"COM 1", 3, ids::token::kCom1Audio, {162, 30}, ids::event::kCom1AudioToggle},
+    {"COM 2", 4, ids::token::kCom2Audio, {205, 30}, ids::event::kCom2AudioToggle},
+    {"NAV 1", 5, ids::token::kNav1Audio, {249, 30}, ids::event::kNav1AudioToggle},
+    {"NAV 2", 6, ids::token::kNav2Audio, {293, 30}, ids::event::kNav2AudioToggle},
+    {"DME", 7, ids::token::kDmeAudio, {338, 30}, ids::event::kDmeAudioToggle},
+    {"ADF", 8, ids::token::kAdfAudio, {428, 30}, ids::event::kAdfAudioToggle},
+    {"MKR", 9, ids::token::kMarkerAudio, {383, 30}, ids::event::kMarkerAudioToggle},
 };
 
 TEST_F(Audio, EachButtonLampFollowsItsOwnToken) {
@@ -84,7 +88,9 @@ TEST_F(Audio, MarkerLampsOnlyCarryHelp) {
         Point point;
         std::uint32_t help;
     };
-    for (const Case& c : {Case{{25, 25}, 0xAB49}, Case{{25, 45}, 0xAB47}, Case{{25, 65}, 0xAB48}}) {
+    for (const Case& c :
+         {Case{{25, 25}, ids::help::kInnerMarkerLamp}, Case{{25, 45}, ids::help::kOuterMarkerLamp},
+          Case{{25, 65}, ids::help::kMiddleMarkerLamp}}) {
         EXPECT_EQ(placed->mouse().help_at(c.point), c.help);
         EXPECT_FALSE(host.click(*placed, c.point));
     }

@@ -2,6 +2,7 @@
 // buttons' events.
 #include <vector>
 
+#include "ids.h"
 #include "radio_stack_fixture.h"
 
 namespace {
@@ -21,8 +22,11 @@ enum Element {
     kVerticalSpeedField
 };
 
-constexpr std::uint32_t kAp = 103, kNav = 105, kHeading = 106, kAltHold = 108, kAltitude = 109,
-                        kApproach = 112, kBackCourse = 113, kVerticalSpeed = 120;
+using namespace ids::token;
+constexpr std::uint32_t kAp = kAutopilot, kNav = kApNavHold, kHeading = kApHeadingHold,
+                        kAltHold = kApAltitudeHold, kAltitude = kApAltitude,
+                        kApproach = kApApproachHold, kBackCourse = kApBackCourse,
+                        kVerticalSpeed = kApVerticalSpeed;
 
 class Autopilot : public test::RadioStack {
   protected:
@@ -38,12 +42,12 @@ struct Lamp {
 };
 
 constexpr Lamp kLamps[] = {
-    {kApLamp, kAp, {37, 100}, 0x1002C, 0xAB0E},
-    {kHdgLamp, kHeading, {105, 100}, 0x10106, 0xAD87},
-    {kNavLamp, kNav, {180, 100}, 0x100C1, 0xAD85},
-    {kAprLamp, kApproach, {250, 100}, 0x100BC, 0xAD83},
-    {kRevLamp, kBackCourse, {326, 100}, 0x100C0, 0xAD82},
-    {kAltLamp, kAltHold, {404, 100}, 0x10107, 0xAD8C},
+    {kApLamp, kAp, {37, 100}, ids::event::kApToggle, ids::help::kApButton},
+    {kHdgLamp, kHeading, {105, 100}, ids::event::kApHeadingHoldToggle, ids::help::kApHdgButton},
+    {kNavLamp, kNav, {180, 100}, ids::event::kApNavHoldToggle, ids::help::kApNavButton},
+    {kAprLamp, kApproach, {250, 100}, ids::event::kApApproachHoldToggle, ids::help::kApAprButton},
+    {kRevLamp, kBackCourse, {326, 100}, ids::event::kApBackCourseToggle, ids::help::kApRevButton},
+    {kAltLamp, kAltHold, {404, 100}, ids::event::kApAltitudeHoldToggle, ids::help::kApAltButton},
 };
 
 TEST_F(Autopilot, EachLampShowsItsOwnMode) {
@@ -112,8 +116,10 @@ TEST_F(Autopilot, SettingButtonsRepeatWhileHeld) {
         std::uint32_t event;
         std::int32_t cursor;
     };
-    for (const Case& c : {Case{{320, 30}, 0x10165, 2}, Case{{362, 30}, 0x10164, 1},
-                          Case{{460, 45}, 0x10166, 1}, Case{{460, 85}, 0x10167, 2}}) {
+    for (const Case& c : {Case{{320, 30}, ids::event::kApAltitudeDown, 2},
+                          Case{{362, 30}, ids::event::kApAltitudeUp, 1},
+                          Case{{460, 45}, ids::event::kApVerticalSpeedUp, 1},
+                          Case{{460, 85}, ids::event::kApVerticalSpeedDown, 2}}) {
         host.clear_key_events();
         hold(c.point, 0.65);
         EXPECT_EQ(event_ids(), std::vector<std::uint32_t>(4, c.event)) << std::hex << c.event;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host.h"
+#include "ids.h"
 #include "test_paths.h"
 
 namespace {
@@ -28,8 +29,10 @@ struct Unit {
 };
 
 constexpr Unit kUnits[] = {
-    {"RadioComNav1", 23, 24, 0x100AB, 0x100AC},
-    {"RadioComNav2", 870, 27, 0x1038A, 0x100AD},
+    {"RadioComNav1", ids::token::kCom1Active, ids::token::kNav1Active, ids::event::kCom1SetActive,
+     ids::event::kNav1SetActive},
+    {"RadioComNav2", ids::token::kCom2Active, ids::token::kNav2Active, ids::event::kCom2SetActive,
+     ids::event::kNav2SetActive},
 };
 
 // A host with Radios loaded fresh, so every test starts from the declared state.

@@ -1,5 +1,6 @@
 // RadioDME through the host: distance and speed texts of either receiver, the
 // slide switch and the R1/R2 lever.
+#include "ids.h"
 #include "radio_stack_fixture.h"
 
 namespace {
@@ -8,7 +9,8 @@ using host::Point;
 
 enum Element { kSwitch = 2, kSelector, kDistanceField, kSpeedField };
 
-constexpr std::uint32_t kDistance1 = 31, kSpeed1 = 32, kDistance2 = 35, kSpeed2 = 36;
+constexpr std::uint32_t kDistance1 = ids::token::kDme1Distance, kSpeed1 = ids::token::kDme1Speed,
+                        kDistance2 = ids::token::kDme2Distance, kSpeed2 = ids::token::kDme2Speed;
 
 constexpr Point kPowerOff{300, 90}, kPowerOn{325, 90}, kLever{390, 60};
 

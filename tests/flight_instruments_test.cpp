@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host.h"
+#include "ids.h"
 #include "test_paths.h"
 
 namespace {
@@ -19,18 +20,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Tokens the instruments read.
-enum Token : std::uint32_t {
-    kAirspeed = 61,
-    kVerticalSpeed = 65,
-    kBall = 69,
-    kTurnRate = 70,
-    kAltitude = 74,
-    kBarometric = 76,
-    kGyroHeading = 84,
-    kHeadingMarker = 107,
-    kTurnFlag = 279,
-    kEngineSpeed = 390,
-};
+using namespace ids::token;
+constexpr std::uint32_t kBall = kInclinometerBall;
+constexpr std::uint32_t kBarometric = kBarometricSetting;
+constexpr std::uint32_t kTurnFlag = kTurnCoordinatorFlag;
 
 // Elements in drawing order, per gauge.
 constexpr int kDialNeedle = 2;
@@ -319,11 +312,15 @@ TEST_F(FlightInstruments, TooltipsCoverEachGaugeAndItsKnobs) {
         std::uint32_t help_id;
     };
     const Case cases[] = {
-        {"Vsi", {10, 10}, 0xAB76},        {"Asi", {290, 290}, 0xAB02},
-        {"Rpm", {150, 150}, 0xAB58},      {"Altimetro", {150, 150}, 0xAB07},
-        {"Altimetro", {30, 280}, 0xAB08}, {"Turn", {200, 40}, 0xAB71},
-        {"Gyro", {150, 150}, 0xAB34},     {"Gyro", {30, 280}, 0xAB35},
-        {"Gyro", {280, 280}, 0xAB33},
+        {"Vsi", {10, 10}, ids::help::kVerticalSpeedIndicator},
+        {"Asi", {290, 290}, ids::help::kAirspeedIndicator},
+        {"Rpm", {150, 150}, ids::help::kTachometer},
+        {"Altimetro", {150, 150}, ids::help::kAltimeter},
+        {"Altimetro", {30, 280}, ids::help::kBarometricKnob},
+        {"Turn", {200, 40}, ids::help::kTurnCoordinator},
+        {"Gyro", {150, 150}, ids::help::kDirectionalGyro},
+        {"Gyro", {30, 280}, ids::help::kGyroHeadingKnob},
+        {"Gyro", {280, 280}, ids::help::kHeadingMarkerKnob},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge);

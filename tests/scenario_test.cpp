@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "ids.h"
 #include "test_paths.h"
 
 namespace {
@@ -60,7 +61,8 @@ TEST(Scenario, WrongExpectationReportsFileLineExpectedAndGot) {
          "no more events"},
         {"expect cursor com1 40 150 5", "check.scn:6: cursor of com1 at 40,150: expected 5, got 2"},
         {"expect help com1 170 30 0",
-         "check.scn:6: help of com1 at 170,30: expected 0x0, got 0xA710 (COM 1 tuning)"},
+         "check.scn:6: help of com1 at 170,30: expected 0x0, got ids::help::kCom1Tuning (COM 1 "
+         "tuning)"},
     };
     for (const WrongCase& c : cases) {
         const Outcome outcome = run(std::string(kPlaced) + c.line + "\nexpect image com1 2 1\n");

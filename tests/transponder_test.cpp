@@ -2,6 +2,7 @@
 // TST period on the host's time base, and the code wheels.
 #include <vector>
 
+#include "ids.h"
 #include "radio_stack_fixture.h"
 
 namespace {
@@ -12,12 +13,14 @@ enum Element { kDigit4 = 2, kDigit3, kDigit2, kDigit1, kReplyLight, kModeKnob };
 enum Mode { kOff, kStandby, kOn, kAlt, kTest };
 constexpr int kLit = 0, kDark = -1;
 
-constexpr std::uint32_t kCodeToken = 38;
-constexpr std::uint32_t kTimeToken = 1;
+constexpr std::uint32_t kCodeToken = ids::token::kTransponderCode;
+constexpr std::uint32_t kTimeToken = ids::token::kTimeBase;
 
 constexpr Point kModeDown{15, 40}, kModeUp{45, 40};
 constexpr Point kDigitKnob[] = {{130, 40}, {188, 40}, {246, 40}, {306, 40}};
-constexpr std::uint32_t kDigitEvent[] = {0x10073, 0x10074, 0x10075, 0x10076};
+constexpr std::uint32_t kDigitEvent[] = {
+    ids::event::kTransponderDigit1, ids::event::kTransponderDigit2, ids::event::kTransponderDigit3,
+    ids::event::kTransponderDigit4};
 
 class Transponder : public test::RadioStack {
   protected:
