@@ -82,6 +82,7 @@ TEST(Scenario, MalformedLinesStopWithFileAndLine) {
         {"print \"open", "check.scn:6: error: unterminated quoted text"},
         {"load Nowhere", "check.scn:6: error: "},
         {"advance -1", "check.scn:6: error: bad time in seconds '-1'"},
+        {"hold com1 2 2 1.0", "check.scn:6: error: no area of com1 takes a press at 2 2"},
     };
     for (const WrongCase& c : cases) {
         const Outcome outcome =
