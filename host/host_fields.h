@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "declared_lists.h"
 #include "loaded_module.h"
 
 namespace host {
-
-// A nonlinearity table longer than this is taken for a damaged record.
-inline constexpr std::uint32_t kMaxTableEntries = 64;
 
 // Every host field of every gauge of the module that lies in memory the host
 // may not write (or a table too long to walk), one line each:

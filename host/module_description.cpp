@@ -1,9 +1,11 @@
 #include "module_description.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "declared_lists.h"
 #include "host.h"
 #include "module_error.h"
 #include "names.h"
@@ -44,6 +46,27 @@ std::string mouse_flags_text(std::uint32_t flags) {
     return text;
 }
 
+// Said after the entries of a list that has no end entry within the bound.
+std::string unended(bool ended) {
+    return ended ? ""
+                 : " ... (no end entry within " + std::to_string(kMaxListEntries) +
+                       " entries: the rest is not read)";
+}
+
+// " characters 0-2", with what the range covers of the longest text when that
+// is not all of it.
+std::string highlight_text(const HighlightEntry& entry, std::uint32_t max_chars) {
+    std::string text =
+        " characters " + std::to_string(entry.first) + "-" + std::to_string(entry.last);
+    const CharacterRange covered = highlighted_characters(entry, max_chars);
+    if (covered.begin == covered.end) return text + " (none)";
+    if (static_cast<std::int64_t>(covered.begin) != entry.first ||
+        static_cast<std::int64_t>(covered.end) != std::int64_t{entry.last} + 1)
+        text += " (" + std::to_string(covered.begin) + "-" + std::to_string(covered.end - 1) +
+                " of " + std::to_string(max_chars) + ")";
+    return text;
+}
+
 class Describer {
   public:
     explicit Describer(std::ostream& out) : out_(out) {}
@@ -78,11 +101,12 @@ class Describer {
         line(depth, head);
         details(const_cast<Element*>(&element), depth + 2);
         if (element.failures != nullptr) {
+            const auto failures = failure_list(element.failures);
             std::string text = "failures:";
-            for (const FailureEntry* entry = element.failures; entry->key != 0; ++entry)
-                text += " key " + std::to_string(entry->key) + " action " +
-                        std::to_string(entry->action) + ";";
-            line(depth + 2, text);
+            for (const FailureEntry& entry : failures.entries)
+                text += " key " + std::to_string(entry.key) + " action " +
+                        std::to_string(entry.action) + ";";
+            line(depth + 2, text + unended(failures.ended));
         }
     }
 
@@ -98,11 +122,15 @@ class Describer {
                     break;
                 }
                 std::string text = "table:";
-                for (std::uint32_t index = 0; index < needle.table_entries && index < 64; ++index) {
+                const std::uint32_t shown = std::min(needle.table_entries, kMaxTableEntries);
+                for (std::uint32_t index = 0; index < shown; ++index) {
                     const NonlinearityEntry& entry = needle.table[index];
                     text += " " + format_number(entry.value) + "->(" + std::to_string(entry.x) +
                             "," + std::to_string(entry.y) + ")";
                 }
+                if (shown < needle.table_entries)
+                    text += " ... (" + std::to_string(needle.table_entries) +
+                            " entries claimed, more than any gauge has)";
                 line(depth, text);
                 break;
             }
@@ -124,13 +152,12 @@ class Describer {
                         line(depth, "variable " + std::to_string(index + 1) + ": " +
                                         variable_text(string.variables[index]));
                 if (string.highlights != nullptr) {
+                    const auto highlights = highlight_list(string.highlights);
                     std::string text = "highlights:";
-                    for (const HighlightEntry* entry = string.highlights; entry->selection_id != 0;
-                         ++entry)
-                        text += " selection " + std::to_string(entry->selection_id) +
-                                " characters " + std::to_string(entry->first) + "-" +
-                                std::to_string(entry->last) + ";";
-                    line(depth, text);
+                    for (const HighlightEntry& entry : highlights.entries)
+                        text += " selection " + std::to_string(entry.selection_id) +
+                                highlight_text(entry, string.max_chars) + ";";
+                    line(depth, text + unended(highlights.ended));
                 }
                 break;
             }

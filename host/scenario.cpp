@@ -118,7 +118,10 @@ class Runner {
             host_.release();
         } else if (command == "hold") {
             need(w, 5, "hold ALIAS X Y SECONDS");
-            host_.press(placement(w[1]), point_of(w, 2));
+            // Holding nothing would let a scenario's repeat checks pass for
+            // the wrong reason.
+            if (!host_.press(placement(w[1]), point_of(w, 2)))
+                throw LineError("no area of " + w[1] + " takes a press at " + w[2] + " " + w[3]);
             host_.advance_time_ms(milliseconds(w[4]));
             host_.release();
         } else if (command == "clear") {

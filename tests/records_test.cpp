@@ -125,13 +125,13 @@ TEST(MouseNesting, MalformedListsNameTheEntry) {
 }
 
 // Tables of the flight instruments, with their needles' positions on the dials.
-constexpr gauge::NonlinearityEntry kAltitudeTable[] = {{156, 41, 0, 0}, {155, 41, 999, 0}};
-constexpr gauge::NonlinearityEntry kVerticalSpeedTable[] = {
+gauge::NonlinearityEntry altitude_table[] = {{156, 41, 0, 0}, {155, 41, 999, 0}};
+gauge::NonlinearityEntry vertical_speed_table[] = {
     {268, 166, -2000, 0}, {226, 245, -1500, 0}, {126, 270, -1000, 0},
     {50, 220, -500, 0},   {28, 152, 0, 0},      {53, 83, 500, 0},
     {131, 31, 1000, 0},   {228, 58, 1500, 0},   {269, 136, 2000, 0}};
 
-gauge::Needle needle_at(int x, int y, std::span<const gauge::NonlinearityEntry> table) {
+gauge::Needle needle_at(int x, int y, std::span<gauge::NonlinearityEntry> table) {
     gauge::Needle needle{};
     needle.common = {.kind = gauge::kNeedle, .x = x, .y = y};
     needle.table = table.data();
@@ -140,14 +140,14 @@ gauge::Needle needle_at(int x, int y, std::span<const gauge::NonlinearityEntry> 
 }
 
 TEST(NeedleTable, TwoPointsOnePixelApartMakeOneFullTurnFromTwelve) {
-    const auto table = records::needle_table_of(needle_at(156, 154, kAltitudeTable));
+    const auto table = records::needle_table_of(needle_at(156, 154, altitude_table));
     EXPECT_EQ(table.entry_angles(), (std::vector<double>{0.0, 360.0}));
     EXPECT_DOUBLE_EQ(table.angle(499.5), 180.0);
 }
 
 TEST(NeedleTable, VerticalSpeedRunsClockwiseFromThreeOClockRoundToThreeOClock) {
     const auto angles =
-        records::needle_table_of(needle_at(155, 151, kVerticalSpeedTable)).entry_angles();
+        records::needle_table_of(needle_at(155, 151, vertical_speed_table)).entry_angles();
     ASSERT_EQ(angles.size(), 9u);
     for (std::size_t i = 1; i < angles.size(); ++i) EXPECT_GT(angles[i], angles[i - 1]) << i;
     EXPECT_NEAR(angles.front(), 90.0, 10.0);           // -2000 just below three o'clock

@@ -61,8 +61,7 @@ TEST(Scenario, WrongExpectationReportsFileLineExpectedAndGot) {
          "no more events"},
         {"expect cursor com1 40 150 5", "check.scn:6: cursor of com1 at 40,150: expected 5, got 2"},
         {"expect help com1 170 30 0",
-         "check.scn:6: help of com1 at 170,30: expected 0x0, got ids::help::kCom1Tuning (COM 1 "
-         "tuning)"},
+         "check.scn:6: help of com1 at 170,30: expected 0x0, got 0xA710 (COM 1 tuning)"},
     };
     for (const WrongCase& c : cases) {
         const Outcome outcome = run(std::string(kPlaced) + c.line + "\nexpect image com1 2 1\n");
@@ -84,6 +83,7 @@ TEST(Scenario, MalformedLinesStopWithFileAndLine) {
         {"print \"open", "check.scn:6: error: unterminated quoted text"},
         {"load Nowhere", "check.scn:6: error: "},
         {"advance -1", "check.scn:6: error: bad time in seconds '-1'"},
+        {"hold com1 2 2 1.0", "check.scn:6: error: no area of com1 takes a press at 2 2"},
     };
     for (const WrongCase& c : cases) {
         const Outcome outcome =

@@ -18,6 +18,7 @@
 #include "services_table.h"
 #ifdef GAUGEHOST_RENDER
 #include "render_command.h"
+#include "scenario_render.h"
 #endif
 
 namespace {
@@ -51,7 +52,7 @@ int run(const std::vector<std::string>& arguments) {
     }
     if (files.empty()) return usage();
 #ifdef GAUGEHOST_RENDER
-    tools::add_render_command(options);
+    render::add_render_command(options);
 #endif
     int failures = 0;
     for (const std::string& file : files)

@@ -6,7 +6,9 @@ namespace art {
 
 std::vector<PainterUse> module_painters() {
     return {
-        {{"WrapNeedle", "TurnNeedle", "FreeNeedle", "Elements"}, render_fixture_art},
+        // BadLists and Overrun draw only the background the others share.
+        {{"WrapNeedle", "TurnNeedle", "FreeNeedle", "Elements", "BadLists", "Overrun"},
+         render_fixture_art},
     };
 }
 

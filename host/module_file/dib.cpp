@@ -24,6 +24,23 @@ std::vector<Rgb> read_palette(const ByteView& dib, std::uint32_t header_size,
     return palette;
 }
 
+// Every pixel decodes to three bytes, so a header that claims more pixels than
+// its data could hold would have us allocate far beyond the file: a 1-bit
+// picture of 16384 x 16384 is 800 MB from 32 MB. A plausible bitmap holds at
+// least a byte for every pixel (all of its bytes for deeper ones); small
+// 1-bit and 4-bit pictures pass on the bytes of their header and palette.
+void check_pixel_area(const ByteView& dib, std::int64_t width, std::int64_t height,
+                      std::uint16_t bits) {
+    const std::uint64_t bytes_per_pixel = bits < 8 ? 1 : bits / 8;
+    const std::uint64_t needed =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * bytes_per_pixel;
+    if (needed > dib.size()) {
+        dib.fail("pixel rows: " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels at " + std::to_string(bits) + " bits per pixel need at least " +
+                 std::to_string(needed) + " bytes; the bitmap holds " + std::to_string(dib.size()));
+    }
+}
+
 }  // namespace
 
 Bitmap decode_dib(std::span<const std::uint8_t> bytes, std::uint32_t id, std::uint32_t language) {
@@ -59,6 +76,7 @@ Bitmap decode_dib(std::span<const std::uint8_t> bytes, std::uint32_t id, std::ui
                  " bits per pixel");
     }
     const std::vector<Rgb> palette = read_palette(dib, header_size, colours);
+    check_pixel_area(dib, width, height, bits);
 
     const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
     const ByteView rows = dib.records(header_size + std::uint64_t{colours} * 4,

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "declared_lists.h"
 #include "loaded_module.h"
 #include "names.h"
 #include "needle_table.h"
@@ -15,10 +16,6 @@ namespace {
 
 using namespace gauge;
 
-// Lists and tables are read in the module's memory; a list that never ends is
-// a fault of the module, and this bound keeps it from taking the host along.
-constexpr int kMaxListEntries = 256;
-constexpr std::uint32_t kMaxTableEntries = 64;
 // Offsets beyond this many pixels put a picture far outside any gauge;
 // clamping keeps cairo's fixed-point coordinates in range.
 constexpr double kMaxOffset = 1.0e5;
@@ -92,9 +89,8 @@ void GaugeRenderer::set_failure(std::uint32_t key, bool active) {
 
 FailureAction GaugeRenderer::failure_action(const Element& element) const {
     FailureAction strongest = kFailureNone;
-    if (element.failures == nullptr || failures_.empty()) return strongest;
-    for (int at = 0; at < kMaxListEntries && element.failures[at].key != 0; ++at) {
-        const FailureEntry& entry = element.failures[at];
+    if (failures_.empty()) return strongest;
+    for (const FailureEntry& entry : host::failure_list(element.failures).entries) {
         if (failures_.contains(entry.key) && entry.action <= kFailureHide)
             strongest = std::max(strongest, static_cast<FailureAction>(entry.action));
     }
@@ -209,7 +205,7 @@ void GaugeRenderer::draw_needle(cairo_t* cr, const host::LoadedModule& module,
     // The bitmap is drawn pointing right, which is 90 degrees clockwise from twelve.
     double target = 0;
     if (needle.table != nullptr && needle.table_entries > 0) {
-        if (needle.table_entries > kMaxTableEntries)
+        if (needle.table_entries > host::kMaxTableEntries)
             throw std::runtime_error("needle table of " + std::to_string(needle.table_entries) +
                                      " entries is too long");
         target = records::needle_table_of(needle).angle(value) - 90.0;
@@ -246,11 +242,11 @@ void GaugeRenderer::draw_string(cairo_t* cr, const Element& element, const std::
     style.text_colour = string.text_colour;
     style.background_colour = string.background_colour;
     style.highlight_colour = string.highlight_colour;
-    HighlightRange highlight;
-    if (options.selection_id != 0 && string.highlights != nullptr) {
-        for (int at = 0; at < kMaxListEntries && string.highlights[at].selection_id != 0; ++at)
-            if (string.highlights[at].selection_id == options.selection_id)
-                highlight = {string.highlights[at].first, string.highlights[at].last};
+    host::CharacterRange highlight;
+    if (options.selection_id != 0) {
+        for (const HighlightEntry& entry : host::highlight_list(string.highlights).entries)
+            if (entry.selection_id == options.selection_id)
+                highlight = host::highlighted_characters(entry, text.size());
     }
     Image box = draw_text_box(text, static_cast<int>(string.box_width),
                               static_cast<int>(string.box_height), style, highlight);

@@ -43,6 +43,7 @@ class GaugeRenderer {
     std::pair<int, int> gauge_size(const host::Placement& placement);
 
     void set_failure(std::uint32_t key, bool active);
+    void clear_failures() { failures_.clear(); }
     const std::set<std::uint32_t>& active_failures() const { return failures_; }
 
     BitmapLibrary& bitmaps() { return bitmaps_; }

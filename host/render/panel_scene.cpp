@@ -41,6 +41,16 @@ Image read_bmp_file(const std::filesystem::path& file) {
     }
 }
 
+std::vector<std::string> errors_naming(const host::Host& host, std::size_t since,
+                                       const std::string& alias) {
+    std::vector<std::string> named;
+    const auto& errors = host.errors();
+    for (std::size_t at = since; at < errors.size(); ++at)
+        named.push_back(errors[at].starts_with(alias + " ") ? errors[at]
+                                                            : alias + ": " + errors[at]);
+    return named;
+}
+
 PanelScene::PanelScene(host::Host& host, const panel::PanelConfig& config,
                        const std::filesystem::path& module_folder, GaugeRenderer& renderer)
     : host_(host), config_(config), renderer_(renderer) {
@@ -104,9 +114,12 @@ Image PanelScene::draw_window(const panel::Window& window, const RenderOptions& 
     }
     for (const PlacedGauge& gauge : gauges_) {
         if (gauge.window != &window) continue;
+        const std::size_t since = host_.errors().size();
         host_.update(*gauge.placement);
         const Image picture =
             renderer_.draw_scaled(*gauge.placement, gauge.width, gauge.height, options);
+        for (std::string& problem : errors_naming(host_, since, gauge.placement->alias()))
+            problems_.push_back(std::move(problem));
         cairo_set_source_surface(cr, picture.surface(), gauge.entry->x, gauge.entry->y);
         cairo_paint(cr);
     }

@@ -39,6 +39,10 @@ class PanelScene {
     // Every window, one below the other.
     Image draw_all(const RenderOptions& options = {});
 
+    // Host errors recorded while this scene's gauges were updated and drawn,
+    // each beginning with the gauge's placement name.
+    const std::vector<std::string>& problems() const { return problems_; }
+
   private:
     std::pair<int, int> window_size(const panel::Window& window);
 
@@ -46,7 +50,13 @@ class PanelScene {
     const panel::PanelConfig& config_;
     GaugeRenderer& renderer_;
     std::vector<PlacedGauge> gauges_;
+    std::vector<std::string> problems_;
 };
+
+// Host errors recorded from index `since` on, each beginning with `alias` (the
+// placement's name), which the host's own reports of a gauge already do.
+std::vector<std::string> errors_naming(const host::Host& host, std::size_t since,
+                                       const std::string& alias);
 
 // Reads a background bitmap file (.bmp). Throws std::runtime_error naming the
 // file when it is not a bitmap this host reads.

@@ -35,9 +35,9 @@ PangoAttribute* foreground(std::uint32_t bgr, guint start, guint end) {
 }
 
 // Byte offset in UTF-8 text of character `index` (clamped to the text).
-guint byte_offset(const std::string& utf8, int index) {
-    const glong length = g_utf8_strlen(utf8.c_str(), -1);
-    const glong clamped = std::clamp<glong>(index, 0, length);
+guint byte_offset(const std::string& utf8, std::size_t index) {
+    const auto length = static_cast<std::size_t>(g_utf8_strlen(utf8.c_str(), -1));
+    const auto clamped = static_cast<glong>(std::min(index, length));
     return static_cast<guint>(g_utf8_offset_to_pointer(utf8.c_str(), clamped) - utf8.c_str());
 }
 
@@ -67,7 +67,7 @@ std::string text_as_utf8(const std::string& bytes) {
 }
 
 Image draw_text_box(const std::string& text, int box_width, int box_height, const TextStyle& style,
-                    HighlightRange highlight) {
+                    host::CharacterRange highlight) {
     Image image(box_width, box_height);
     ContextPtr context = image.context();
     cairo_t* cr = context.get();
@@ -101,10 +101,10 @@ Image draw_text_box(const std::string& text, int box_width, int box_height, cons
 
     std::unique_ptr<PangoAttrList, AttrListDeleter> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), foreground(style.text_colour, 0, G_MAXUINT));
-    if (highlight.first <= highlight.last && highlight.last >= 0)
+    if (highlight.begin < highlight.end)
         pango_attr_list_insert(
-            attributes.get(), foreground(style.highlight_colour, byte_offset(utf8, highlight.first),
-                                         byte_offset(utf8, highlight.last + 1)));
+            attributes.get(), foreground(style.highlight_colour, byte_offset(utf8, highlight.begin),
+                                         byte_offset(utf8, highlight.end)));
     pango_layout_set_attributes(layout.get(), attributes.get());
 
     PangoRectangle ink;

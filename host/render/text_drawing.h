@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "declared_lists.h"
 #include "image.h"
 
 namespace render {
@@ -18,13 +19,6 @@ struct TextStyle {
     std::uint32_t highlight_colour = 0;
 };
 
-// Characters first to last (0-based, both included) drawn in the highlight
-// colour; none when first > last.
-struct HighlightRange {
-    int first = 0;
-    int last = -1;
-};
-
 // The face we draw a declared face name with: "Quartz", a segment display face,
 // becomes a fourteen-segment DSEG face (it shows letters as well as digits);
 // "Courier New" becomes its metric twin Liberation Mono. Others are kept.
@@ -35,8 +29,9 @@ std::string substitute_font(const std::string& declared);
 std::string text_as_utf8(const std::string& bytes);
 
 // A picture of box_width x box_height: the background colour, the text centred
-// on one line, shrunk to fit the box when it would not.
+// on one line, shrunk to fit the box when it would not; the characters of
+// `highlight` (of `text`, one character a byte) in the highlight colour.
 Image draw_text_box(const std::string& text, int box_width, int box_height, const TextStyle& style,
-                    HighlightRange highlight);
+                    host::CharacterRange highlight);
 
 }  // namespace render

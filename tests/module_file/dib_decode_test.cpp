@@ -132,5 +132,54 @@ TEST(DecodeDib, RejectsMalformedBitmapsNamingTheProblem) {
     }
 }
 
+struct AreaCase {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::string complaint;  // empty: the bitmap decodes
+};
+
+// `count` bytes of pixel data, all palette index 0.
+std::vector<std::uint8_t> zeros(std::size_t count) {
+    return std::vector<std::uint8_t>(count, 0);
+}
+
+TEST(DecodeDib, RefusesPixelAreasTheDataCannotHold) {
+    // The header is 40 bytes, each palette colour 4: a 1-bit bitmap of one row
+    // 56 pixels wide holds 40 + 8 + 8 bytes, a byte for each pixel.
+    const std::vector<AreaCase> cases = {
+        {"huge width", dib(16384, 1, 8, {kRed}, zeros(100)),
+         "16384 x 1 pixels at 8 bits per pixel need at least 16384 bytes; the bitmap holds 144"},
+        {"huge height", dib(4, 16384, 8, {kRed}, zeros(100)),
+         "4 x 16384 pixels at 8 bits per pixel need at least 65536 bytes; the bitmap holds 144"},
+        // Every row present, yet 268 million pixels from 32 MB.
+        {"huge 1-bit picture", dib(16384, 16384, 1, {kRed, kBlue}, zeros(16384 * 16384 / 8)),
+         "16384 x 16384 pixels at 1 bits per pixel need at least 268435456 bytes; the bitmap "
+         "holds 33554480"},
+        {"negative width", dib(-4, 2, 8, {kRed}, zeros(8)), "size -4 x 2"},
+        {"zero width", dib(0, 2, 8, {kRed}, zeros(8)), "size 0 x 2"},
+        {"1-bit just fits", dib(56, 1, 1, {kRed, kBlue}, zeros(8)), ""},
+        {"1-bit a pixel too many", dib(57, 1, 1, {kRed, kBlue}, zeros(8)),
+         "57 x 1 pixels at 1 bits per pixel need at least 57 bytes; the bitmap holds 56"},
+        {"8-bit just fits", dib(4, 2, 8, {kRed}, zeros(8)), ""},
+        {"8-bit top-down just fits", dib(4, -2, 8, {kRed}, zeros(8)), ""},
+        // The area fits in header and palette; the rows themselves do not.
+        {"8-bit one row short", dib(4, 2, 8, {kRed}, zeros(4)), "pixel rows"},
+        {"24-bit one row short", dib(2, 2, 24, {}, zeros(8)), "pixel rows"},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const Bitmap bitmap = decode_dib(c.bytes, 0x1A5, 1033);
+            EXPECT_EQ(c.complaint, "") << "decoded without complaint";
+            EXPECT_EQ(bitmap.pixels.size(), static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(c.complaint, "") << message;
+            EXPECT_NE(message.find("bitmap 0x1a5"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.complaint), std::string::npos) << message;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace module_file_test

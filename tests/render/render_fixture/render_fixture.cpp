@@ -1,9 +1,11 @@
 // RenderFixture: small gauges with one thing each for the renderer to get
 // right: needle tables (a clockwise wrap, the one-pixel full turn), a
 // tableless needle with a turning limit, and one element of every other kind
-// with flags, a hide bit, failures and highlights (fixture_layout.h).
+// with flags, a hide bit, failures and highlights (fixture_layout.h); and
+// gauges with faults of their own (faulty_gauges.h).
 #include <cstring>
 
+#include "faulty_gauges.h"
 #include "fixture_layout.h"
 #include "gauge.h"
 #include "module.h"
@@ -206,5 +208,6 @@ GAUGE_EXPORT gauge::LinkageRecord Linkage = {
     .module_id = gauge::kLinkageModuleId,
     .module_init = gauge::module_init,
     .module_deinit = gauge::module_deinit,
-    .gauges = {&wrap_gauge, &turn_gauge, &free_gauge, &elements_gauge, nullptr},
+    .gauges = {&wrap_gauge, &turn_gauge, &free_gauge, &elements_gauge,
+               &render_fixture::bad_lists_gauge, &render_fixture::overrun_gauge, nullptr},
 };
