@@ -10,8 +10,7 @@
 //   update [ALIAS]                           all placements when no alias is given
 //   service ALIAS ID                         calls the gauge callback with a service id
 //   click ALIAS X Y | press ALIAS X Y | move X Y | release | hold ALIAS X Y SECONDS
-//                                            click and press on no area: a note;
-//                                            hold on no area: an error
+//                                            on a point no area takes: a note
 //   clear events
 //   expect text ALIAS ELEMENT "TEXT"         elements by number in drawing order, root = 1
 //   expect value ALIAS ELEMENT [x|y|rotation] VALUE

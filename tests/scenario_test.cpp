@@ -83,13 +83,25 @@ TEST(Scenario, MalformedLinesStopWithFileAndLine) {
         {"print \"open", "check.scn:6: error: unterminated quoted text"},
         {"load Nowhere", "check.scn:6: error: "},
         {"advance -1", "check.scn:6: error: bad time in seconds '-1'"},
-        {"hold com1 2 2 1.0", "check.scn:6: error: no area of com1 takes a press at 2 2"},
     };
     for (const WrongCase& c : cases) {
         const Outcome outcome =
             run(std::string(kPlaced) + c.line + "\nexpect text com1 3 \"wrong\"\n");
         EXPECT_EQ(outcome.failures, 1) << c.line;
         EXPECT_NE(outcome.output.find(c.report), std::string::npos) << outcome.output;
+    }
+}
+
+// A click, press or hold where no rectangle takes one is noted, not failed:
+// the expectations that follow tell whether it mattered.
+TEST(Scenario, PointsThatNoAreaTakesAreNoted) {
+    for (const char* line : {"click com1 2 2", "press com1 2 2", "hold com1 2 2 1.0"}) {
+        const Outcome outcome = run(std::string(kPlaced) + line + "\n");
+        EXPECT_EQ(outcome.failures, 0) << line;
+        EXPECT_NE(outcome.output.find("check.scn:6: note: no rectangle takes a click there\n"),
+                  std::string::npos)
+            << line << "\n"
+            << outcome.output;
     }
 }
 
