@@ -314,9 +314,10 @@ constexpr LinkageRecord declare_linkage(std::uint32_t version,
                              .module_init = module_init,
                              .module_deinit = module_deinit,
                              .version = version};
+    // Linkage is constinit: more gauges than it holds stop the build here.
+    if (gauges.size() > kMaxGaugesPerModule) throw "Linkage holds at most 23 gauges";
     std::size_t at = 0;
-    for (GaugeHeader* gauge : gauges)
-        if (at < kMaxGaugesPerModule) linkage.gauges[at++] = gauge;
+    for (GaugeHeader* gauge : gauges) linkage.gauges[at++] = gauge;
     return linkage;
 }
 
