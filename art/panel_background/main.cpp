@@ -1,0 +1,128 @@
+// paint_panel_background PANEL_CFG WINDOW OUT.bmp [--modules DIR] [--check]
+//
+// Paints the background of one window (by number or title) of a panel
+// configuration: the gauges are placed through the host as the configuration
+// places them, so each recess and each window button's spot lies exactly
+// under its gauge. With --check nothing is written: the program fails when
+// OUT.bmp differs from what it would paint, so a configuration change cannot
+// leave its background behind.
+#include <cctype>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dib.h"
+#include "gauge_renderer.h"
+#include "host.h"
+#include "panel_background.h"
+#include "panel_config.h"
+#include "panel_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Toggle20" -> 20: the invisible buttons that open and close a window.
+std::optional<std::uint32_t> window_button_ident(const std::string& gauge) {
+    const std::string prefix = "Toggle";
+    if (!gauge.starts_with(prefix) || gauge.size() == prefix.size() || gauge.size() > 12)
+        return std::nullopt;
+    std::uint32_t ident = 0;
+    for (char c : gauge.substr(prefix.size())) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        ident = ident * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return ident;
+}
+
+std::string title_of_ident(const panel::PanelConfig& config, std::uint32_t ident) {
+    for (const panel::Window& window : config.windows)
+        if (window.ident == ident) return window.title;
+    return "window " + std::to_string(ident);
+}
+
+art::BackgroundPlan plan_for(const panel::PanelConfig& config, const panel::Window& window,
+                             const fs::path& modules) {
+    if (!window.size)
+        throw std::runtime_error("window " + window.title + " has no size_mm to paint");
+    art::BackgroundPlan plan{window.size->width, window.size->height, {}, {}};
+    host::Host host;
+    render::GaugeRenderer renderer;
+    render::PanelScene scene(host, config, modules, renderer);
+    for (const render::PlacedGauge& placed : scene.gauges()) {
+        if (placed.window != &window) continue;
+        const panel::GaugeEntry& entry = *placed.entry;
+        if (const auto ident = window_button_ident(entry.gauge))
+            plan.buttons.push_back(
+                {entry.x, entry.y, placed.width, placed.height, title_of_ident(config, *ident)});
+        else
+            plan.gauges.push_back(
+                {entry.module + "!" + entry.gauge, entry.x, entry.y, placed.width, placed.height});
+    }
+    return plan;
+}
+
+std::vector<std::uint8_t> read_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int run(const std::vector<std::string>& arguments, const fs::path& program) {
+    std::vector<std::string> positional;
+    fs::path modules = program.parent_path() / ".." / "gauges";
+    bool check = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        if (arguments[at] == "--modules" && at + 1 < arguments.size())
+            modules = arguments[++at];
+        else if (arguments[at] == "--check")
+            check = true;
+        else
+            positional.push_back(arguments[at]);
+    }
+    if (positional.size() != 3) {
+        std::cerr << "usage: paint_panel_background PANEL_CFG WINDOW OUT.bmp [--modules DIR] "
+                     "[--check]\n";
+        return 2;
+    }
+    const panel::PanelConfig config = panel::read_panel_config(positional[0]);
+    for (const panel::Problem& problem : config.problems) std::cerr << problem.text() << "\n";
+    if (!config.problems.empty()) return 1;
+    const panel::Window* window = config.find_window(positional[1]);
+    if (window == nullptr)
+        throw std::runtime_error(positional[0] + " has no window " + positional[1]);
+    const std::vector<std::uint8_t> bytes =
+        art::bmp_file(art::encode_dib(art::paint_background(plan_for(config, *window, modules))));
+    const fs::path out = positional[2];
+    if (check) {
+        if (read_bytes(out) == bytes) return 0;
+        std::cerr << out.string() << " is not what " << positional[0]
+                  << " asks for: paint it again with paint_panel_background " << positional[0]
+                  << " \"" << positional[1] << "\" " << out.string() << "\n";
+        return 1;
+    }
+    std::ofstream file(out, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + out.string());
+    std::cout << "wrote " << out.string() << " (" << window->size->width << " x "
+              << window->size->height << ")\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc), fs::absolute(argv[0]));
+    } catch (const std::exception& error) {
+        std::cerr << "paint_panel_background: " << error.what() << "\n";
+        return 1;
+    }
+}
