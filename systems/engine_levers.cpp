@@ -22,8 +22,8 @@ constexpr std::int64_t kUnitsPerPixel = 81;
 constexpr double kPixelsPerUnit = -0.012207779;
 
 // The top of the area is full travel, 81 units a pixel lower each pixel down.
-// The product is taken in 64 bits: in 32 it would overflow from 26,512,780
-// pixels away and could land on the wrong side of the clamp.
+// The product is taken in 64 bits: in 32 it would overflow from 26,512,144
+// pixels away on either side and could land on the wrong side of the clamp.
 constexpr std::uint32_t lever_value(std::int32_t y) {
     const std::int64_t position =
         std::clamp(std::int64_t{y} * kUnitsPerPixel, std::int64_t{0}, kFullTravel);

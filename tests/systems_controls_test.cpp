@@ -46,7 +46,7 @@ constexpr std::int32_t kAreaTop = 5;
 
 // Pointer height in the area (0 = its first row) and the position sent: 81
 // units a pixel down from 16383 at the top, never past either end. The 32-bit
-// product of the height and 81 overflows from ±26,512,780 pixels on, and wraps
+// product of the height and 81 overflows from ±26,512,144 pixels on, and wraps
 // back into the lever's range near ±53,024,288: those heights stay at the end
 // of travel their side gives.
 struct Height {
@@ -61,9 +61,11 @@ constexpr Height kHeights[] = {
     {202, 21},
     {203, 0},
     {-1, 16383},
-    {26'512'779, 0},
+    {26'512'143, 0},
+    {26'512'144, 0},
     {26'512'780, 0},
-    {-26'512'779, 16383},
+    {-26'512'143, 16383},
+    {-26'512'144, 16383},
     {-26'512'780, 16383},
     {53'024'288, 0},
     {-53'024'287, 16383},

@@ -15,8 +15,8 @@ constexpr double kTurn = 6.283185307179586;
 constexpr int kThrottleWidth = 186, kThrottleHeight = 139;
 constexpr int kMixtureWidth = 86, kMixtureHeight = 96;
 
-// A broad black grip, slightly rounded like a moulded handle, with a lit top
-// edge and finger grooves across it.
+// A broad black grip, rounded like a moulded handle, with a lit top edge and
+// finger grooves across it. Only its right half lies on the gauge: no lettering.
 void paint_throttle(cairo_t* cr) {
     const double cx = kThrottleWidth / 2.0;
     draw_rod(cr, cx, 0, 62, 14);
@@ -36,13 +36,6 @@ void paint_throttle(cairo_t* cr) {
         cairo_set_source_rgb(cr, 0.22, 0.22, 0.24);
         cairo_stroke(cr);
     }
-    cairo_set_font_size(cr, 13);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, "THROTTLE", &extents);
-    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, 74);
-    cairo_set_source_rgb(cr, 0.85, 0.85, 0.82);
-    cairo_show_text(cr, "THROTTLE");
 }
 
 // A red knob with flutes round its edge, seen from the front, on a short shaft.
@@ -52,13 +45,15 @@ void paint_mixture(cairo_t* cr) {
     cairo_arc(cr, cx, cy, radius, 0, kTurn);
     cairo_set_source_rgb(cr, 0.38, 0.03, 0.03);
     cairo_fill(cr);
-    constexpr int kFlutes = 24;
+    // Flutes: ridges round the rim, each lit on the side facing the upper left.
+    constexpr int kFlutes = 28;
     for (int i = 0; i < kFlutes; ++i) {
-        const double a = kTurn * i / kFlutes;
-        cairo_arc(cr, cx + std::cos(a) * (radius - 3), cy + std::sin(a) * (radius - 3), 3.2, 0,
-                  kTurn);
+        const double a = kTurn * i / kFlutes, half = kTurn / kFlutes / 2;
+        cairo_move_to(cr, cx + std::cos(a) * (radius - 9), cy + std::sin(a) * (radius - 9));
+        cairo_arc(cr, cx, cy, radius, a, a + half);
+        cairo_arc_negative(cr, cx, cy, radius - 9, a + half, a);
         const double lit = 0.5 + 0.5 * std::cos(a + 2.4);  // lit from the upper left
-        cairo_set_source_rgb(cr, 0.55 + 0.35 * lit, 0.06 + 0.10 * lit, 0.05 + 0.08 * lit);
+        cairo_set_source_rgb(cr, 0.60 + 0.38 * lit, 0.08 + 0.22 * lit, 0.06 + 0.18 * lit);
         cairo_fill(cr);
     }
     cairo_arc(cr, cx, cy, radius - 8, 0, kTurn);

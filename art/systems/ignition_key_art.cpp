@@ -22,6 +22,21 @@ double radians(double degrees) {
     return degrees * kTurn / 360;
 }
 
+// A position's name, light with a dark rim, so that it reads on any panel.
+void draw_position_name(cairo_t* cr, const char* name, double cx, double baseline) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 7);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, name, &extents);
+    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, baseline);
+    cairo_text_path(cr, name);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.09);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, kWhite);
+    cairo_fill(cr);
+}
+
 // The key turns about the middle of its picture: that is the lock's centre.
 struct Pivot {
     double x, y;
@@ -33,10 +48,13 @@ void paint_lock(cairo_t* cr, Pivot centre) {
         const double s = std::sin(a), c = std::cos(a);
         cairo_move_to(cr, centre.x + s * 24, centre.y - c * 24);
         cairo_line_to(cr, centre.x + s * 28, centre.y - c * 28);
-        cairo_set_line_width(cr, 2);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_source_rgb(cr, 0.08, 0.08, 0.09);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 1.5);
         set_colour(cr, kWhite);
         cairo_stroke(cr);
-        draw_caption(cr, kPositions[i], centre.x + s * 33, centre.y - c * 33 + 2.5, 7);
+        draw_position_name(cr, kPositions[i], centre.x + s * 33, centre.y - c * 33 + 2.5);
     }
     draw_chrome_disc(cr, centre.x, centre.y, 22);
     cairo_arc(cr, centre.x, centre.y, 14, 0, kTurn);
