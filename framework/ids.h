@@ -57,7 +57,13 @@
     X(kGyroHeading, 84, "gyro heading", kNumber)                                          \
     X(kHeadingMarker, 107, "heading marker", kNumber)                                     \
     X(kTurnCoordinatorFlag, 279, "turn coordinator flag", kNumber)                        \
-    X(kEngineSpeed, 390, "engine speed", kNumber)
+    X(kEngineSpeed, 390, "engine speed", kNumber)                                         \
+    /* Engine controls: levers, fuel selector, primer, ignition key. */                   \
+    X(kThrottleLever, 128, "throttle lever position", kNumber)                            \
+    X(kMixtureLever, 130, "mixture lever position", kNumber)                              \
+    X(kIgnitionSwitch, 132, "ignition switch position", kWhole)                           \
+    X(kFuelTankSelector, 307, "fuel tank selector", kWhole)                               \
+    X(kPrimerLock, 361, "primer lock", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -97,7 +103,16 @@
     X(kHeadingMarkerUp, 0x10157, "heading marker up")                                     \
     X(kHeadingMarkerDown, 0x10158, "heading marker down")                                 \
     X(kBarometricUp, 0x1015B, "barometric setting up")                                    \
-    X(kBarometricDown, 0x1015C, "barometric setting down")
+    X(kBarometricDown, 0x1015C, "barometric setting down")                                \
+    /* Engine controls. */                                                                \
+    X(kThrottleSet, 0x1011C, "throttle set")                                              \
+    X(kMixtureSet, 0x1017F, "mixture set")                                                \
+    X(kFuelSelectorLeft, 0x101A3, "fuel selector left")                                   \
+    X(kFuelSelectorUp, 0x101A5, "fuel selector up")                                       \
+    X(kFuelSelectorRight, 0x101A6, "fuel selector right")                                 \
+    X(kPrimerStroke, 0x102BE, "engine primer stroke")                                     \
+    X(kIgnitionKeyBack, 0x10062, "ignition key back")                                     \
+    X(kIgnitionKeyForward, 0x10063, "ignition key forward")
 
 // Help ids: X(constant, number, name).
 #define GAUGE_HELP_IDS(X)                                                                 \
@@ -129,7 +144,12 @@
     X(kGyroHeadingKnob, 0xAB35, "gyro heading knob")                                      \
     X(kTachometer, 0xAB58, "tachometer")                                                  \
     X(kTurnCoordinator, 0xAB71, "turn coordinator")                                       \
-    X(kVerticalSpeedIndicator, 0xAB76, "vertical speed indicator")
+    X(kVerticalSpeedIndicator, 0xAB76, "vertical speed indicator")                        \
+    /* Engine controls. */                                                                \
+    X(kEngineControlLevers, 0xAB20, "engine control levers")                              \
+    X(kFuelSelector, 0xAB2D, "fuel selector")                                             \
+    X(kEnginePrimer, 0xA03D, "engine primer")                                             \
+    X(kIgnitionKey, 0xAB45, "ignition key")
 // clang-format on
 
 namespace ids {

@@ -298,6 +298,13 @@ void Host::advance_time_ms(std::int64_t milliseconds) {
 void Host::send_key_event(const KeyEvent& event) {
     key_events_.push_back(event);
     carry_out(event, variables_);
+    const EventEffect* effect = find_effect(event.id);
+    if (effect != nullptr && effect->effect == Effect::kCount) ++event_counts_[event.id];
+}
+
+std::uint64_t Host::count(std::uint32_t event_id) const {
+    const auto found = event_counts_.find(event_id);
+    return found == event_counts_.end() ? 0 : found->second;
 }
 
 std::int32_t Host::toggle_panel_window(std::uint32_t window_id) {

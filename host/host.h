@@ -92,6 +92,9 @@ class Host {
     void send_key_event(const KeyEvent& event);
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
     void clear_key_events() { key_events_.clear(); }
+    // How often an event whose effect is to be counted (the primer's strokes)
+    // has been sent since the host started; clearing the log keeps the count.
+    std::uint64_t count(std::uint32_t event_id) const;
 
     std::int32_t toggle_panel_window(std::uint32_t window_id);
     const std::vector<std::uint32_t>& panel_window_toggles() const { return window_toggles_; }
@@ -126,6 +129,7 @@ class Host {
     std::optional<Held> held_;
     std::int64_t time_ms_ = 0;
     std::vector<KeyEvent> key_events_;
+    std::map<std::uint32_t, std::uint64_t> event_counts_;
     std::vector<std::uint32_t> window_toggles_;
     std::vector<ElementListCall> element_list_calls_;
     std::vector<std::string> errors_;

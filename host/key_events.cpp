@@ -62,6 +62,19 @@ constexpr EventEffect kEffects[] = {
     {kGyroHeadingUp, kGyroHeading, Effect::kStep, 1, 0, 360, Range::kWrap},
     {kHeadingMarkerDown, kHeadingMarker, Effect::kStep, -1, 0, 360, Range::kWrap},
     {kHeadingMarkerUp, kHeadingMarker, Effect::kStep, 1, 0, 360, Range::kWrap},
+
+    // Engine controls: the levers send their absolute position; each selector
+    // area turns the handle to the tank its picture points at (left 0, up 1,
+    // right 3); the key turns one position at a time between off (0) and
+    // start (4); each primer stroke only counts.
+    {kThrottleSet, kThrottleLever, Effect::kSetValue},
+    {kMixtureSet, kMixtureLever, Effect::kSetValue},
+    {kFuelSelectorLeft, kFuelTankSelector, Effect::kSetFixed, 0},
+    {kFuelSelectorUp, kFuelTankSelector, Effect::kSetFixed, 1},
+    {kFuelSelectorRight, kFuelTankSelector, Effect::kSetFixed, 3},
+    {kIgnitionKeyBack, kIgnitionSwitch, Effect::kStep, -1, 0, 4},
+    {kIgnitionKeyForward, kIgnitionSwitch, Effect::kStep, 1, 0, 4},
+    {kPrimerStroke, kTokenNone, Effect::kCount},
 };
 
 // Keeps a stepped value in its range. NaN and infinities start again from the low end.
@@ -128,6 +141,15 @@ bool carry_out(const KeyEvent& event, HostVariables& variables) {
             break;
         case Effect::kBcdDigit:
             variables.set_whole(token, advance_bcd_digit(variables.whole(token), *effect));
+            break;
+        case Effect::kSetFixed:
+            if (whole)
+                variables.set_whole(
+                    token, static_cast<std::uint32_t>(gauge::truncate_to_int32(effect->amount)));
+            else
+                variables.set_number(token, effect->amount);
+            break;
+        case Effect::kCount:
             break;
     }
     return true;

@@ -20,6 +20,8 @@ enum class Effect {
     kStep,      // adds `amount`, kept within [low, high] (clamped) or [low, high) (wrapped)
     kToggle,    // 0 becomes 1, anything else 0
     kBcdDigit,  // advances BCD digit `amount` (0 = lowest) by one, wrapping after `high` to 0
+    kSetFixed,  // the variable takes `amount`, whatever the event's value
+    kCount,     // no variable changes; the host counts the event (Host::count)
 };
 
 enum class Range { kClamp, kWrap };

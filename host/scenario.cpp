@@ -192,6 +192,12 @@ class Runner {
             check("key events", "none",
                   checked_events_ >= events.size() ? "none" : event_text(events[checked_events_]));
             checked_events_ = events.size();
+        } else if (what == "count") {
+            need(w, 4, "expect count EVENT N");
+            const auto id = parse_key_event(w[2]);
+            if (!id) throw LineError("unknown key event '" + w[2] + "'");
+            check("count of " + key_event_label(*id), std::to_string(parse_u32(w[3], "count")),
+                  std::to_string(host_.count(*id)));
         } else if (what == "var") {
             need_at_least(w, 4, "expect var VAR VALUE");
             expect_variable(w);

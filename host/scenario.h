@@ -18,6 +18,7 @@
 //   expect hidden ALIAS ELEMENT yes|no
 //   expect event EVENT VALUE                 the next key event not yet expected
 //   expect events none                       no key event left unexpected
+//   expect count EVENT N                     how often a counted event (primer strokes) came
 //   expect var VAR VALUE
 //   expect cursor ALIAS X Y CURSOR
 //   expect help ALIAS X Y HELP               help id number or name, 0 for none

@@ -1,6 +1,7 @@
 #include "declarations.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "element_bitmaps.h"
 #include "element_tree.h"
@@ -77,6 +78,25 @@ std::set<std::uint32_t> bitmaps_used(const std::vector<GaugeInfo>& gauges) {
         }
     }
     return used;
+}
+
+const GaugeInfo& gauge_named(const std::vector<const GaugeInfo*>& gauges, std::string_view name) {
+    for (const GaugeInfo* gauge : gauges)
+        if (gauge->name == name) return *gauge;
+    throw std::runtime_error("no gauge " + std::string(name) + " is given to this painter");
+}
+
+const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind) {
+    for (const ElementInfo& element : gauge.elements)
+        if (element.kind == kind) return element;
+    throw std::runtime_error(gauge.name + " has no element of kind " + std::to_string(kind));
+}
+
+const ElementInfo& element_drawing(const GaugeInfo& gauge, std::uint32_t bitmap) {
+    for (const ElementInfo& element : gauge.elements)
+        if (element.kind != gauge::kString && element.bitmap == bitmap) return element;
+    throw std::runtime_error(gauge.name + " has no element drawing bitmap " +
+                             std::to_string(bitmap));
 }
 
 }  // namespace art

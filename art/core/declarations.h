@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gauge.h"
@@ -55,6 +56,13 @@ struct GaugeInfo {
 // Reads every gauge listed in the linkage record. Throws on records that would
 // loop or nest without end.
 std::vector<GaugeInfo> read_declarations(const gauge::LinkageRecord& linkage);
+
+// The gauge called `name` among those a painter is given; throws when none is.
+const GaugeInfo& gauge_named(const std::vector<const GaugeInfo*>& gauges, std::string_view name);
+// The first element of `kind` in `gauge`; throws when there is none.
+const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind);
+// The element that draws `bitmap` (as its first image); throws when none does.
+const ElementInfo& element_drawing(const GaugeInfo& gauge, std::uint32_t bitmap);
 
 // Every bitmap id the elements draw: icons R to R+N-1, moving images and
 // sprites R and R+1, the others R.

@@ -19,18 +19,6 @@ double cairo_radians(double degrees) {
 
 }  // namespace
 
-const GaugeInfo& gauge_named(const GaugeSet& gauges, std::string_view name) {
-    for (const GaugeInfo* gauge : gauges)
-        if (gauge->name == name) return *gauge;
-    throw std::runtime_error("no gauge " + std::string(name) + " is given to this painter");
-}
-
-const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind) {
-    for (const ElementInfo& element : gauge.elements)
-        if (element.kind == kind) return element;
-    throw std::runtime_error(gauge.name + " has no element of kind " + std::to_string(kind));
-}
-
 const gauge::Needle& needle_drawing(const GaugeInfo& gauge, std::uint32_t bitmap) {
     for (const ElementInfo& element : gauge.elements)
         if (element.kind == gauge::kNeedle && element.bitmap == bitmap)

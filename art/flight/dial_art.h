@@ -20,9 +20,6 @@ inline constexpr Colour kArcRed = {0.88, 0.12, 0.10};
 
 // The needle element that draws `bitmap` in `gauge`; throws when there is none.
 const gauge::Needle& needle_drawing(const GaugeInfo& gauge, std::uint32_t bitmap);
-const GaugeInfo& gauge_named(const GaugeSet& gauges, std::string_view name);
-// The first element of `kind` in `gauge`; throws when there is none.
-const ElementInfo& element_of_kind(const GaugeInfo& gauge, std::uint32_t kind);
 
 // Where a needle points for a value, as the needle's own table says.
 class Scale {

@@ -42,12 +42,6 @@ std::vector<const ElementInfo*> elements_of_kind(const GaugeInfo& gauge, std::ui
     return found;
 }
 
-const ElementInfo& element_drawing(const GaugeInfo& gauge, std::uint32_t bitmap) {
-    for (const ElementInfo& element : gauge.elements)
-        if (element.kind != gauge::kString && element.bitmap == bitmap) return element;
-    throw std::runtime_error("no element of " + gauge.name + " draws bitmap " + hex_id(bitmap));
-}
-
 Box box_at(const ElementInfo& element, int width, int height) {
     return {element.x, element.y, width, height};
 }

@@ -16,8 +16,6 @@ namespace art::radios {
 // The gauge whose face is `face`; throws when none of `gauges` draws it.
 const GaugeInfo& gauge_drawn_on(const GaugeSet& gauges, std::uint32_t face);
 std::vector<const ElementInfo*> elements_of_kind(const GaugeInfo& gauge, std::uint32_t kind);
-// The element that draws `bitmap` first; throws when none does.
-const ElementInfo& element_drawing(const GaugeInfo& gauge, std::uint32_t bitmap);
 // The box of an icon's images, `width` x `height`, at the element's position.
 Box box_at(const ElementInfo& element, int width, int height);
 

@@ -1,0 +1,108 @@
+// The ignition lock with its positions OFF, R, L, BOTH and START, and the key
+// in it at each position, turning clockwise about the lock's centre.
+#include <array>
+#include <cmath>
+
+#include "control_parts.h"
+#include "engine_control_bitmaps.h"
+#include "engine_controls_art.h"
+
+namespace art::systems {
+namespace {
+
+using namespace ::systems::bitmap;
+
+constexpr double kTurn = 6.283185307179586;
+constexpr int kLockWidth = 81, kLockHeight = 95;
+constexpr int kKeyWidth = 47, kKeyHeight = 58;
+constexpr std::array<const char*, 5> kPositions = {"OFF", "R", "L", "BOTH", "START"};
+constexpr std::array<double, 5> kDegrees = {-60, -30, 0, 30, 60};  // clockwise from twelve
+
+double radians(double degrees) {
+    return degrees * kTurn / 360;
+}
+
+// A position's name, light with a dark rim, so that it reads on any panel.
+void draw_position_name(cairo_t* cr, const char* name, double cx, double baseline) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 7);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, name, &extents);
+    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, baseline);
+    cairo_text_path(cr, name);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.09);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, kWhite);
+    cairo_fill(cr);
+}
+
+// The key turns about the middle of its picture: that is the lock's centre.
+struct Pivot {
+    double x, y;
+};
+
+void paint_lock(cairo_t* cr, Pivot centre) {
+    for (std::size_t i = 0; i < kPositions.size(); ++i) {
+        const double a = radians(kDegrees[i]);
+        const double s = std::sin(a), c = std::cos(a);
+        cairo_move_to(cr, centre.x + s * 24, centre.y - c * 24);
+        cairo_line_to(cr, centre.x + s * 28, centre.y - c * 28);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_source_rgb(cr, 0.08, 0.08, 0.09);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 1.5);
+        set_colour(cr, kWhite);
+        cairo_stroke(cr);
+        draw_position_name(cr, kPositions[i], centre.x + s * 33, centre.y - c * 33 + 2.5);
+    }
+    draw_chrome_disc(cr, centre.x, centre.y, 22);
+    cairo_arc(cr, centre.x, centre.y, 14, 0, kTurn);
+    cairo_set_source_rgb(cr, 0.10, 0.10, 0.11);
+    cairo_fill(cr);
+}
+
+// The key's head seen end on: a flat bow towards `degrees`, a short stub on
+// the other side, and the keyhole slot it turns in.
+void paint_key(cairo_t* cr, Pivot centre, double degrees) {
+    cairo_save(cr);
+    cairo_translate(cr, centre.x, centre.y);
+    cairo_rotate(cr, radians(degrees));
+    auto outline = [cr] {
+        cairo_move_to(cr, -3.5, 8);
+        cairo_line_to(cr, -3.5, -8);
+        cairo_line_to(cr, -7, -11);
+        cairo_arc(cr, 0, -14, 7, radians(-180 - 30), radians(30));
+        cairo_line_to(cr, 3.5, -8);
+        cairo_line_to(cr, 3.5, 8);
+        cairo_close_path(cr);
+    };
+    outline();
+    fill_shaded(cr, -7, 0, 7, 0, {0.98, 0.92, 0.70}, {0.55, 0.45, 0.22});
+    outline();
+    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgb(cr, 0.25, 0.20, 0.08);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, -15, 2.2, 0, kTurn);  // the hole for the key ring
+    cairo_set_source_rgb(cr, 0.10, 0.10, 0.11);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+std::vector<BitmapArt> ignition_key_art(const GaugeSet& gauges) {
+    const ElementInfo& key = element_drawing(gauge_named(gauges, "start"), kIgnitionKeyOff);
+    const Pivot in_key = {kKeyWidth / 2.0, kKeyHeight / 2.0};
+    const Pivot in_lock = {key.x + in_key.x, key.y + in_key.y};
+    std::vector<BitmapArt> art = {
+        {kIgnitionLock, kLockWidth, kLockHeight, 8,
+         [in_lock](cairo_t* cr) { paint_lock(cr, in_lock); }},
+    };
+    for (std::size_t i = 0; i < kDegrees.size(); ++i)
+        art.push_back({kIgnitionKeyOff + static_cast<std::uint32_t>(i), kKeyWidth, kKeyHeight, 8,
+                       [in_key, i](cairo_t* cr) { paint_key(cr, in_key, kDegrees[i]); }});
+    return art;
+}
+
+}  // namespace art::systems
