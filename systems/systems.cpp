@@ -1,0 +1,14 @@
+// The Ostrel2 module: the engine, electrical and systems panel, in the order
+// the panel configuration and the gauge routines rely on (the routines act on
+// the first gauge).
+#include "declare.h"
+#include "electrical.h"
+#include "services.h"
+#include "switch_panel.h"
+#include "window_buttons.h"
+
+GAUGE_EXPORT constinit gauge::LinkageRecord Linkage = gauge::declare_linkage(
+    0, {&systems::switch_strip, &systems::carburettor_heat, &systems::ammeter,
+        &systems::avionics_switch, &systems::warning_lights, &systems::toggle20, &systems::toggle10,
+        &systems::toggle75, &systems::toggle125, &systems::toggle200, &systems::toggle30,
+        &systems::nav_lights_switch, &systems::nav_source_switch});
