@@ -16,6 +16,7 @@
 
 #include "key_events.h"
 #include "loaded_module.h"
+#include "panel_windows.h"
 #include "placement.h"
 #include "variables.h"
 
@@ -93,8 +94,17 @@ class Host {
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
     void clear_key_events() { key_events_.clear(); }
 
+    // --- Panel windows -------------------------------------------------------
+    // Logs the request and opens or closes the window of the panel
+    // configuration in use whose identifier it is: 1 when there is one, 0
+    // (nothing changes) when there is none.
     std::int32_t toggle_panel_window(std::uint32_t window_id);
     const std::vector<std::uint32_t>& panel_window_toggles() const { return window_toggles_; }
+    PanelWindows& panel_windows() { return panel_windows_; }
+    const PanelWindows& panel_windows() const { return panel_windows_; }
+
+    // What the last mouse function called returned; none before the first.
+    std::optional<std::int32_t> last_mouse_result() const { return last_mouse_result_; }
 
     void record_element_list_call(const ElementListCall& call);
     const std::vector<ElementListCall>& element_list_calls() const { return element_list_calls_; }
@@ -127,6 +137,8 @@ class Host {
     std::int64_t time_ms_ = 0;
     std::vector<KeyEvent> key_events_;
     std::vector<std::uint32_t> window_toggles_;
+    PanelWindows panel_windows_;
+    std::optional<std::int32_t> last_mouse_result_;
     std::vector<ElementListCall> element_list_calls_;
     std::vector<std::string> errors_;
 };
