@@ -1,6 +1,7 @@
 #include "electrical_art.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "flight/dial_art.h"
@@ -20,27 +21,35 @@ constexpr int kNeedleLength = 140, kNeedleHeight = 10;
 constexpr int kNeedleFirstColumn = 49;
 
 // The ammeter: graduations every 5 A on the arc the needle's table points
-// along, numbered every 20, the pivot low on the dial under a cover plate.
+// along, numbered every 20 outside the arc, clear of the needle's sweep; the
+// pivot low on the dial under a round cover, the caption below it.
 void paint_ammeter_dial(cairo_t* cr, const Scale& scale) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     flight::draw_round_face(cr, kDialSize / 2.0, kDialSize / 2.0, kDialSize / 2.0 - 1);
-    const double outer = 146, major_inner = 124, minor_inner = 134;
-    flight::draw_arc_band(cr, cx, cy, scale.degrees(0), scale.degrees(60), 143, 146, kWhite);
+    const double inner = 132, major_outer = 152, minor_outer = 143;
+    flight::draw_arc_band(cr, cx, cy, scale.degrees(0), scale.degrees(60), 131, 134, kWhite);
+    flight::draw_arc_band(cr, cx, cy, scale.degrees(0), scale.degrees(10), 135, 141,
+                          flight::kArcYellow);
+    flight::draw_arc_band(cr, cx, cy, scale.degrees(10), scale.degrees(50), 135, 141,
+                          flight::kArcGreen);
     for (int amps = 0; amps <= 60; amps += 5) {
         const bool major = amps % 20 == 0;
-        flight::draw_tick(cr, cx, cy, scale.degrees(amps), major ? major_inner : minor_inner, outer,
+        flight::draw_tick(cr, cx, cy, scale.degrees(amps), inner, major ? major_outer : minor_outer,
                           major ? 3.5 : 2);
         if (major)
             flight::draw_label(cr, std::to_string(amps),
-                               flight::polar(cx, cy, 108, scale.degrees(amps)), 20);
+                               flight::polar(cx, cy, 168, scale.degrees(amps)), 19);
     }
-    flight::draw_label(cr, "AMPS", {cx, cy - 62}, 16);
     // The cover over the pivot, where the needle's inner part would be.
-    cairo_arc(cr, cx, cy, 44, 3.14159, 2 * 3.14159);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.16, 0.16, 0.17);
+    cairo_arc(cr, cx, cy, 40, 0, 2 * std::numbers::pi);
+    cairo_pattern_t* cover = cairo_pattern_create_linear(0, cy - 40, 0, cy + 40);
+    cairo_pattern_add_color_stop_rgb(cover, 0, 0.30, 0.30, 0.32);
+    cairo_pattern_add_color_stop_rgb(cover, 1, 0.10, 0.10, 0.11);
+    cairo_set_source(cr, cover);
     cairo_fill(cr);
-    flight::draw_label(cr, "ALT", {cx, cy - 20}, 11, {0.75, 0.75, 0.72});
+    cairo_pattern_destroy(cover);
+    draw_screw(cr, cx, cy, 5);
+    flight::draw_label(cr, "AMPS", {cx, cy + 54}, 15);
 }
 
 constexpr int kPanelWidth = 204, kPanelHeight = 61;

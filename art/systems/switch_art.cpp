@@ -53,11 +53,13 @@ constexpr int kMasterWidth = 41, kMasterHeight = 66;
 constexpr int kWheelWidth = 29, kWheelHeight = 71;
 constexpr int kLeverSize = 37, kLeverHeight = 36;
 
+constexpr Colour kLegend = {0.85, 0.85, 0.82};
+
 void vertical_text(cairo_t* cr, const char* text, double cx, double cy, double size) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -std::numbers::pi / 2);
-    draw_text(cr, text, 0, 0, size, {0.85, 0.85, 0.82});
+    draw_text(cr, text, 0, 0, size, kLegend);
     cairo_restore(cr);
 }
 
@@ -65,11 +67,11 @@ void vertical_text(cairo_t* cr, const char* text, double cx, double cy, double s
 void legend(cairo_t* cr, const std::string& text, double cx, double top) {
     const auto space = text.rfind(' ');
     if (space == std::string::npos) {
-        draw_text(cr, text, cx, top + 4, 7, {0.85, 0.85, 0.82});
+        draw_text(cr, text, cx, top + 4, 6.5, kLegend);
         return;
     }
-    draw_text(cr, text.substr(0, space), cx, top + 4, 7, {0.85, 0.85, 0.82});
-    draw_text(cr, text.substr(space + 1), cx, top + 13, 7, {0.85, 0.85, 0.82});
+    draw_text(cr, text.substr(0, space), cx, top + 4, 6.5, kLegend);
+    draw_text(cr, text.substr(space + 1), cx, top + 11.5, 6.5, kLegend);
 }
 
 void paint_strip(cairo_t* cr, const GaugeInfo& gauge) {
@@ -97,13 +99,14 @@ void paint_strip(cairo_t* cr, const GaugeInfo& gauge) {
     rounded_rectangle(cr, master.x, master.y, master.width, master.height, 4);
     cairo_set_source_rgb(cr, 0.05, 0.05, 0.06);
     cairo_fill(cr);
-    draw_text(cr, "MASTER", master.centre_x(), master.bottom() + 8, 7, {0.85, 0.85, 0.82});
+    draw_text(cr, "MASTER", master.centre_x(), master.bottom() + 8, 7, kLegend);
 
     for (const Rocker& rocker : kRockers) {
         const Box box = icon_box(gauge, rocker.off_bitmap, rocker.width, rocker.height);
-        draw_text(cr, "ON", box.centre_x(), box.y - 5, 6, {0.85, 0.85, 0.82});
+        draw_text(cr, "ON", box.centre_x(), box.y - 5, 6, kLegend);
         draw_rocker(cr, box, false, kRockerWhite, rocker.caption);
-        legend(cr, rocker.legend, box.centre_x(), box.bottom() + 2);
+        draw_text(cr, "OFF", box.centre_x(), box.bottom() + 4, 5.5, kLegend);
+        legend(cr, rocker.legend, box.centre_x(), box.bottom() + 8);
     }
 
     const Box wheel = icon_box(gauge, kPanelLightsOff, kWheelWidth, kWheelHeight);
@@ -112,8 +115,8 @@ void paint_strip(cairo_t* cr, const GaugeInfo& gauge) {
 
     const Box strobe = icon_box(gauge, kStrobeOff, kLeverSize, kLeverHeight);
     draw_toggle_lever(cr, strobe, false);
-    draw_text(cr, "STROB", strobe.centre_x(), strobe.bottom() + 14, 8, {0.85, 0.85, 0.82});
-    draw_text(cr, "LIGHTS", strobe.centre_x(), strobe.bottom() + 25, 8, {0.85, 0.85, 0.82});
+    draw_text(cr, "STROB", strobe.centre_x(), strobe.bottom() + 14, 8, kLegend);
+    draw_text(cr, "LIGHTS", strobe.centre_x(), strobe.bottom() + 25, 8, kLegend);
 }
 
 // The red split rocker: BAT at the left, ALT at the right, each half its own paddle.
@@ -157,7 +160,7 @@ void paint_knob(cairo_t* cr, bool pulled) {
     cairo_fill(cr);
     draw_text(cr, "CARB", cx, top + 19, 5.5, {0.1, 0.1, 0.1});
     draw_text(cr, "HEAT", cx, top + 28, 5.5, {0.1, 0.1, 0.1});
-    draw_text(cr, pulled ? "ON" : "OFF", cx, top + 52, 7, {0.85, 0.85, 0.82});
+    draw_text(cr, pulled ? "ON" : "OFF", cx, top + 52, 7, kLegend);
 }
 
 }  // namespace
