@@ -63,7 +63,24 @@
     X(kMixtureLever, 130, "mixture lever position", kNumber)                              \
     X(kIgnitionSwitch, 132, "ignition switch position", kWhole)                           \
     X(kFuelTankSelector, 307, "fuel tank selector", kWhole)                               \
-    X(kPrimerLock, 361, "primer lock", kNumber)
+    X(kPrimerLock, 361, "primer lock", kNumber)                                           \
+    /* Switches, ammeter and annunciators. */                                             \
+    X(kPanelLightsSwitch, 10, "panel lights switch", kNumber)                             \
+    X(kStrobeLightsSwitch, 11, "strobe lights switch", kNumber)                           \
+    X(kPitotHeatSwitch, 13, "pitot heat switch", kNumber)                                 \
+    X(kLandingLightSwitch, 14, "landing light switch", kNumber)                           \
+    X(kAlternatorSwitch, 363, "alternator switch", kNumber)                               \
+    X(kBatteryMasterSwitch, 364, "battery master switch", kNumber)                        \
+    X(kCarburettorHeat, 365, "carburettor heat", kNumber)                                 \
+    X(kFuelPumpSwitch, 367, "fuel pump switch", kNumber)                                  \
+    X(kAntiCollisionLightSwitch, 368, "anti-collision light switch", kNumber)             \
+    X(kVacuumWarning, 378, "vacuum warning light", kNumber)                               \
+    X(kOilPressureWarning, 381, "oil warning light", kNumber)                             \
+    X(kAlternatorWarning, 382, "alternator warning light", kNumber)                       \
+    X(kNavigationLightsSwitch, 619, "navigation lights switch", kNumber)                  \
+    X(kAvionicsMasterSwitch, 740, "avionics master switch", kNumber)                      \
+    X(kAmmeterCurrent, 750, "ammeter current", kNumber)                                   \
+    X(kNavigationSource, 848, "navigation source", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -112,7 +129,20 @@
     X(kFuelSelectorRight, 0x101A6, "fuel selector right")                                 \
     X(kPrimerStroke, 0x102BE, "engine primer stroke")                                     \
     X(kIgnitionKeyBack, 0x10062, "ignition key back")                                     \
-    X(kIgnitionKeyForward, 0x10063, "ignition key forward")
+    X(kIgnitionKeyForward, 0x10063, "ignition key forward")                               \
+    /* Switches. */                                                                       \
+    X(kBatteryMasterToggle, 0x102C1, "battery master switch toggle")                      \
+    X(kAlternatorToggle, 0x102C2, "alternator switch toggle")                             \
+    X(kFuelPumpToggle, 0x102BD, "fuel pump switch toggle")                                \
+    X(kLandingLightToggle, 0x100D7, "landing light switch toggle")                        \
+    X(kAntiCollisionLightToggle, 0x102BF, "anti-collision light switch toggle")           \
+    X(kPitotHeatToggle, 0x10142, "pitot heat switch toggle")                              \
+    X(kPanelLightsToggle, 0x100D6, "panel lights switch toggle")                          \
+    X(kStrobeLightsToggle, 0x10018, "strobe lights switch toggle")                        \
+    X(kCarburettorHeatToggle, 0x10023, "carburettor heat toggle")                         \
+    X(kAvionicsMasterToggle, 0x102F5, "avionics master switch toggle")                    \
+    X(kNavigationLightsToggle, 0x1034B, "navigation lights switch toggle")                \
+    X(kNavigationSourceToggle, 0x10347, "navigation source toggle")
 
 // Help ids: X(constant, number, name).
 #define GAUGE_HELP_IDS(X)                                                                 \
@@ -149,7 +179,20 @@
     X(kEngineControlLevers, 0xAB20, "engine control levers")                              \
     X(kFuelSelector, 0xAB2D, "fuel selector")                                             \
     X(kEnginePrimer, 0xA03D, "engine primer")                                             \
-    X(kIgnitionKey, 0xAB45, "ignition key")
+    X(kIgnitionKey, 0xAB45, "ignition key")                                               \
+    /* Switches. */                                                                       \
+    X(kBatteryMasterSwitch, 0xAB13, "battery master switch")                              \
+    X(kAlternatorSwitch, 0xAB04, "alternator switch")                                     \
+    X(kFuelPumpSwitch, 0xAB67, "fuel pump switch")                                        \
+    X(kLandingLightSwitch, 0xAB3E, "landing light switch")                                \
+    X(kAntiCollisionLightSwitch, 0xAB3D, "anti-collision light switch")                   \
+    X(kPitotHeatSwitch, 0xAB57, "pitot heat switch")                                      \
+    X(kPanelLightsSwitch, 0xAB40, "panel lights switch")                                  \
+    X(kStrobeLightsSwitch, 0xAB42, "strobe lights switch")                                \
+    X(kCarburettorHeat, 0xA00F, "carburettor heat")                                       \
+    X(kAvionicsMasterSwitch, 0xAB0F, "avionics master switch")                            \
+    X(kNavigationLightsSwitch, 0xAB3F, "navigation lights switch")                        \
+    X(kNavigationSourceSwitch, 0xAB4D, "navigation source switch")
 // clang-format on
 
 namespace ids {

@@ -243,7 +243,7 @@ void Host::act(Placement&, const MouseArea& area, Point point, std::uint32_t fla
     if (MouseFunction function = area.rect->function) {
         MousePosition position{area.relative(point).x, area.relative(point).y};
         ActiveHostScope scope(*this);
-        function(&position, flags);
+        last_mouse_result_ = function(&position, flags);
     } else if (area.rect->key_event != 0 && (flags & kMouseLeftClick) != 0) {
         send_key_event({area.rect->key_event, 0});
     }
@@ -309,7 +309,7 @@ std::uint64_t Host::count(std::uint32_t event_id) const {
 
 std::int32_t Host::toggle_panel_window(std::uint32_t window_id) {
     window_toggles_.push_back(window_id);
-    return 1;
+    return panel_windows_.toggle(window_id) ? 1 : 0;
 }
 
 void Host::record_element_list_call(const ElementListCall& call) {

@@ -16,6 +16,7 @@
 
 #include "key_events.h"
 #include "loaded_module.h"
+#include "panel_windows.h"
 #include "placement.h"
 #include "variables.h"
 
@@ -96,8 +97,17 @@ class Host {
     // has been sent since the host started; clearing the log keeps the count.
     std::uint64_t count(std::uint32_t event_id) const;
 
+    // --- Panel windows -------------------------------------------------------
+    // Logs the request and opens or closes the window of the panel
+    // configuration in use whose identifier it is: 1 when there is one, 0
+    // (nothing changes) when there is none.
     std::int32_t toggle_panel_window(std::uint32_t window_id);
     const std::vector<std::uint32_t>& panel_window_toggles() const { return window_toggles_; }
+    PanelWindows& panel_windows() { return panel_windows_; }
+    const PanelWindows& panel_windows() const { return panel_windows_; }
+
+    // What the last mouse function called returned; none before the first.
+    std::optional<std::int32_t> last_mouse_result() const { return last_mouse_result_; }
 
     void record_element_list_call(const ElementListCall& call);
     const std::vector<ElementListCall>& element_list_calls() const { return element_list_calls_; }
@@ -131,6 +141,8 @@ class Host {
     std::vector<KeyEvent> key_events_;
     std::map<std::uint32_t, std::uint64_t> event_counts_;
     std::vector<std::uint32_t> window_toggles_;
+    PanelWindows panel_windows_;
+    std::optional<std::int32_t> last_mouse_result_;
     std::vector<ElementListCall> element_list_calls_;
     std::vector<std::string> errors_;
 };

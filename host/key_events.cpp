@@ -75,6 +75,21 @@ constexpr EventEffect kEffects[] = {
     {kIgnitionKeyBack, kIgnitionSwitch, Effect::kStep, -1, 0, 4},
     {kIgnitionKeyForward, kIgnitionSwitch, Effect::kStep, 1, 0, 4},
     {kPrimerStroke, kTokenNone, Effect::kCount},
+
+    // Switch strip, carburettor heat and the small switches: each click turns
+    // its switch over.
+    {kBatteryMasterToggle, kBatteryMasterSwitch, Effect::kToggle},
+    {kAlternatorToggle, kAlternatorSwitch, Effect::kToggle},
+    {kFuelPumpToggle, kFuelPumpSwitch, Effect::kToggle},
+    {kLandingLightToggle, kLandingLightSwitch, Effect::kToggle},
+    {kAntiCollisionLightToggle, kAntiCollisionLightSwitch, Effect::kToggle},
+    {kPitotHeatToggle, kPitotHeatSwitch, Effect::kToggle},
+    {kPanelLightsToggle, kPanelLightsSwitch, Effect::kToggle},
+    {kStrobeLightsToggle, kStrobeLightsSwitch, Effect::kToggle},
+    {kCarburettorHeatToggle, kCarburettorHeat, Effect::kToggle},
+    {kAvionicsMasterToggle, kAvionicsMasterSwitch, Effect::kToggle},
+    {kNavigationLightsToggle, kNavigationLightsSwitch, Effect::kToggle},
+    {kNavigationSourceToggle, kNavigationSource, Effect::kToggle},
 };
 
 // Keeps a stepped value in its range. NaN and infinities start again from the low end.

@@ -9,6 +9,7 @@
 
 #include "host.h"
 #include "names.h"
+#include "panel_config.h"
 #include "scenario_line.h"
 #include "value_text.h"
 
@@ -128,10 +129,15 @@ class Runner {
         } else if (command == "expect") {
             need_at_least(w, 2, "expect WHAT ...");
             expect(w);
+        } else if (command == "panel") {
+            need(w, 2, "panel PANEL_CFG");
+            use_panel(w[1]);
         } else if (command == "show") {
-            need(w, 2, "show ALIAS|events");
+            need(w, 2, "show ALIAS|events|windows");
             if (w[1] == "events")
                 show_events();
+            else if (w[1] == "windows")
+                show_windows();
             else
                 show(placement(w[1]));
         } else if (command == "print") {
@@ -161,6 +167,22 @@ class Runner {
             }
         }
         host_.place(w[1].substr(0, bang), w[1].substr(bang + 1), alias, options);
+    }
+
+    // The windows of a panel configuration, found beside the scenario.
+    void use_panel(const std::string& file) {
+        const panel::PanelConfig config =
+            panel::read_panel_config(std::filesystem::path(label_).parent_path() / file);
+        if (!config.problems.empty()) throw LineError(config.problems.front().text());
+        host_.panel_windows().use(config);
+    }
+
+    void show_windows() {
+        for (const PanelWindow& window : host_.panel_windows().windows()) {
+            out_ << "window " << window.number << " \"" << window.title << "\" ident "
+                 << (window.ident ? std::to_string(*window.ident) : "none") << ": "
+                 << (window.open ? "open" : "closed") << "\n";
+        }
     }
 
     // --- Expectations ------------------------------------------------------
@@ -213,6 +235,14 @@ class Runner {
             const std::uint32_t actual = placement(w[2]).mouse().help_at(point_of(w, 3));
             check("help of " + w[2] + " at " + w[3] + "," + w[4], help_id_label(*help),
                   help_id_label(actual));
+        } else if (what == "window") {
+            need(w, 4, "expect window IDENT open|closed");
+            if (w[3] != "open" && w[3] != "closed")
+                throw LineError("expected open or closed, got " + w[3]);
+            const PanelWindow* window =
+                host_.panel_windows().with_ident(parse_u32(w[2], "window identifier"));
+            if (window == nullptr) throw LineError("no panel window has identifier " + w[2]);
+            check("window " + w[2], w[3], window->open ? "open" : "closed");
         } else if (what == "error") {
             need(w, 3, "expect error \"TEXT\"");
             const auto& errors = host_.errors();

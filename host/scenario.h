@@ -24,7 +24,9 @@
 //   expect help ALIAS X Y HELP               help id number or name, 0 for none
 //   expect error "TEXT"                      the next host error contains TEXT
 //   expect errors none
-//   show ALIAS | show events | print "TEXT"
+//   panel PANEL_CFG                          uses the configuration's panel windows
+//   expect window IDENT open|closed          the panel window with that ident=
+//   show ALIAS | show events | show windows | print "TEXT"
 //   render ...                               where the program adds it (ScenarioCommand)
 //
 // Element states are those of the last update. Host errors not expected by the

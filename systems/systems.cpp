@@ -1,8 +1,16 @@
-// The Ostrel2 module: the engine, electrical and systems panel, in the order the
-// panel configuration and the gauge routines rely on.
+// The Ostrel2 module: the engine, electrical and systems panel, in the order
+// the panel configuration and the gauge routines rely on (the routines act on
+// the first gauge).
 #include "declare.h"
+#include "electrical.h"
 #include "engine_controls.h"
 #include "services.h"
+#include "switch_panel.h"
+#include "window_buttons.h"
 
 GAUGE_EXPORT constinit gauge::LinkageRecord Linkage = gauge::declare_linkage(
-    0, {&systems::controls, &systems::fuel_selector, &systems::engine_primer, &systems::start});
+    0, {&systems::switch_strip, &systems::controls, &systems::carburettor_heat,
+        &systems::fuel_selector, &systems::ammeter, &systems::engine_primer,
+        &systems::avionics_switch, &systems::warning_lights, &systems::toggle20, &systems::toggle10,
+        &systems::toggle75, &systems::toggle125, &systems::toggle200, &systems::toggle30,
+        &systems::start, &systems::nav_lights_switch, &systems::nav_source_switch});

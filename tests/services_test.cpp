@@ -27,9 +27,14 @@ TEST(Services, PanelWindowToggleIsRecordedAndAnswered) {
     host::Host host;
     host.load_module(test::fixture("HostFixture"));
     host::Placement& shapes = host.place("HostFixture", "Shapes");
+    // No window 75 in use: the host answers 0; with one, 1.
     host.click(shapes, {505, 5});
-    EXPECT_EQ(host.panel_window_toggles(), std::vector<std::uint32_t>{75});
+    EXPECT_EQ(host.key_events().back(), (host::KeyEvent{0x8000, 0}));
+    host.panel_windows().use("test panel", {{0, 75u, "Engine", true}});
+    host.click(shapes, {505, 5});
+    EXPECT_EQ(host.panel_window_toggles(), (std::vector<std::uint32_t>{75, 75}));
     EXPECT_EQ(host.key_events().back(), (host::KeyEvent{0x8000, 1}));
+    EXPECT_EQ(host.last_mouse_result(), 1);
 }
 
 struct RoutineCase {

@@ -54,6 +54,7 @@ std::vector<std::string> errors_naming(const host::Host& host, std::size_t since
 PanelScene::PanelScene(host::Host& host, const panel::PanelConfig& config,
                        const std::filesystem::path& module_folder, GaugeRenderer& renderer)
     : host_(host), config_(config), renderer_(renderer) {
+    host.panel_windows().use(config);
     std::map<std::string, int> times_placed;
     for (const panel::Window& window : config.windows) {
         for (const panel::GaugeEntry& entry : window.gauges) {
@@ -134,10 +135,13 @@ Image PanelScene::draw_all(const RenderOptions& options) {
     int width = 0;
     int height = 0;
     for (const panel::Window& window : config_.windows) {
+        if (!host_.panel_windows().is_open(window.number)) continue;
         pictures.push_back(draw_window(window, options));
         width = std::max(width, pictures.back().width());
         height += pictures.back().height() + (pictures.size() > 1 ? kGapBetweenWindows : 0);
     }
+    // Every window closed: nothing of the panel is on the screen.
+    if (pictures.empty()) return Image(1, 1);
     Image image(width, height);
     ContextPtr context = image.context();
     int top = 0;

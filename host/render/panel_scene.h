@@ -36,7 +36,7 @@ class PanelScene {
     // Updates the window's gauges and draws them over its background, in the
     // order of their numbers.
     Image draw_window(const panel::Window& window, const RenderOptions& options = {});
-    // Every window, one below the other.
+    // Every open window (host::PanelWindows), one below the other.
     Image draw_all(const RenderOptions& options = {});
 
     // Host errors recorded while this scene's gauges were updated and drawn,

@@ -123,6 +123,24 @@ TEST(ModuleFile, RadiosHasEveryUnitsBitmapsInUsEnglish) {
 // them (the turn coordinator flag's second state).
 const std::set<std::pair<std::string, std::uint32_t>> kStatesWithoutImage = {{"Ostrel0", 0x154}};
 
+// Gauges whose declared geometry puts a picture partly beyond the background:
+// the carburettor heat knob, 49 wide at x 8 on a 49-wide background. What lies
+// beyond must be pure black, so nothing is drawn outside the gauge.
+const std::set<std::string> kOverhangingGauges = {"Carbheat"};
+
+// Pixels of `bitmap` at (x, y) that fall outside `background` and are not black.
+int visible_beyond(const module_file::Bitmap& bitmap, int x, int y,
+                   const module_file::Bitmap& background) {
+    int count = 0;
+    for (int row = 0; row < bitmap.height; ++row)
+        for (int column = 0; column < bitmap.width; ++column) {
+            const bool beyond = x + column >= background.width || y + row >= background.height;
+            const module_file::Rgb& pixel = bitmap.at(column, row);
+            if (beyond && (pixel.r != 0 || pixel.g != 0 || pixel.b != 0)) ++count;
+        }
+    return count;
+}
+
 // The declarations name bitmaps by id; each must be in the file, and the
 // pictures placed whole on the background must fit on it.
 TEST(ModuleFile, EveryBitmapTheDeclarationsDrawIsInTheModule) {
@@ -148,6 +166,10 @@ TEST(ModuleFile, EveryBitmapTheDeclarationsDrawIsInTheModule) {
                     }
                     EXPECT_GE(element->x, 0);
                     EXPECT_GE(element->y, 0);
+                    if (kOverhangingGauges.contains((*g)->name)) {
+                        EXPECT_EQ(visible_beyond(*bitmap, element->x, element->y, *background), 0);
+                        continue;
+                    }
                     EXPECT_LE(element->x + bitmap->width, background->width);
                     EXPECT_LE(element->y + bitmap->height, background->height);
                 }
