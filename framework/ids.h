@@ -57,7 +57,17 @@
     X(kGyroHeading, 84, "gyro heading", kNumber)                                          \
     X(kHeadingMarker, 107, "heading marker", kNumber)                                     \
     X(kTurnCoordinatorFlag, 279, "turn coordinator flag", kNumber)                        \
-    X(kEngineSpeed, 390, "engine speed", kNumber)
+    X(kEngineSpeed, 390, "engine speed", kNumber)                                        \
+    /* Engine strips, compass, air temperature, flap and trim marks. */                   \
+    X(kOilTemperature, 416, "oil temperature", kNumber)                                   \
+    X(kOilPressure, 418, "oil pressure", kNumber)                                         \
+    X(kLeftMainTank, 304, "left main tank quantity", kNumber)                             \
+    X(kRightMainTank, 303, "right main tank quantity", kNumber)                           \
+    X(kFuelPressure, 425, "fuel pressure", kNumber)                                       \
+    X(kCompassHeading, 83, "compass heading", kNumber)                                    \
+    X(kOutsideAirTemperature, 350, "outside air temperature", kNumber)                    \
+    X(kFlapPosition, 330, "flap position", kNumber)                                       \
+    X(kTrimPosition, 783, "trim position", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -129,7 +139,12 @@
     X(kGyroHeadingKnob, 0xAB35, "gyro heading knob")                                      \
     X(kTachometer, 0xAB58, "tachometer")                                                  \
     X(kTurnCoordinator, 0xAB71, "turn coordinator")                                       \
-    X(kVerticalSpeedIndicator, 0xAB76, "vertical speed indicator")
+    X(kVerticalSpeedIndicator, 0xAB76, "vertical speed indicator")                       \
+    /* Compass, air temperature, flap and trim marks. */                                  \
+    X(kMagneticCompass, 0xAB77, "magnetic compass")                                       \
+    X(kOutsideAirThermometer, 0xAA1A, "outside air temperature dial")                     \
+    X(kFlapIndicator, 0xA015, "flap position indicator")                                  \
+    X(kTrimIndicator, 0xA02E, "trim position indicator")
 // clang-format on
 
 namespace ids {
