@@ -190,7 +190,7 @@ void paint_strip(cairo_t* cr, const Dials& dials) {
 // band below it.
 void paint_glass(cairo_t* cr) {
     cairo_rectangle(cr, 0, kStripHeight - 6, kStripWidth, 1);
-    set_colour(cr, {0.55, 0.55, 0.56});
+    set_colour(cr, {0.55, 0.55, 0.55});
     cairo_fill(cr);
     cairo_rectangle(cr, 0, kStripHeight - 5, kStripWidth, 5);
     set_colour(cr, {0.07, 0.07, 0.08});
