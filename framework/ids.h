@@ -80,7 +80,17 @@
     X(kNavigationLightsSwitch, 619, "navigation lights switch", kNumber)                  \
     X(kAvionicsMasterSwitch, 740, "avionics master switch", kNumber)                      \
     X(kAmmeterCurrent, 750, "ammeter current", kNumber)                                   \
-    X(kNavigationSource, 848, "navigation source", kNumber)
+    X(kNavigationSource, 848, "navigation source", kNumber)                               \
+    /* Engine strips, compass, air temperature, flap and trim marks. */                   \
+    X(kOilTemperature, 416, "oil temperature", kNumber)                                   \
+    X(kOilPressure, 418, "oil pressure", kNumber)                                         \
+    X(kLeftMainTank, 304, "left main tank quantity", kNumber)                             \
+    X(kRightMainTank, 303, "right main tank quantity", kNumber)                           \
+    X(kFuelPressure, 425, "fuel pressure", kNumber)                                       \
+    X(kCompassHeading, 83, "compass heading", kNumber)                                    \
+    X(kOutsideAirTemperature, 350, "outside air temperature", kNumber)                    \
+    X(kFlapPosition, 330, "flap position", kNumber)                                       \
+    X(kTrimPosition, 783, "trim position", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -192,7 +202,12 @@
     X(kCarburettorHeat, 0xA00F, "carburettor heat")                                       \
     X(kAvionicsMasterSwitch, 0xAB0F, "avionics master switch")                            \
     X(kNavigationLightsSwitch, 0xAB3F, "navigation lights switch")                        \
-    X(kNavigationSourceSwitch, 0xAB4D, "navigation source switch")
+    X(kNavigationSourceSwitch, 0xAB4D, "navigation source switch")                        \
+    /* Compass, air temperature, flap and trim marks. */                                  \
+    X(kMagneticCompass, 0xAB77, "magnetic compass")                                       \
+    X(kOutsideAirThermometer, 0xAA1A, "outside air temperature dial")                     \
+    X(kFlapIndicator, 0xA015, "flap position indicator")                                  \
+    X(kTrimIndicator, 0xA02E, "trim position indicator")
 // clang-format on
 
 namespace ids {

@@ -59,11 +59,14 @@ TEST_F(SystemsSwitches, GaugesKeepTheModulesOrderWithTheirDefaultWidths) {
         const char* name;
         std::uint32_t width_mm;
     };
+    // The whole module, in Linkage order: the gauge routines act on the first.
     const std::vector<Declared> expected = {
-        {"Switch", 184},   {"Carbheat", 100}, {"Amps", 80},     {"SWavionics", 50},
-        {"Warning", 100},  {"Toggle20", 30},  {"Toggle10", 30}, {"Toggle75", 30},
-        {"Toggle125", 30}, {"Toggle200", 30}, {"Toggle30", 30}, {"swnavlight", 30},
-        {"swgpsnav", 30},
+        {"EngineL", 250},   {"Wiskey", 50},        {"Switch", 184},  {"Controls", 100},
+        {"EngineR", 250},   {"Carbheat", 100},     {"TempAir", 100}, {"Fuel_Selector", 150},
+        {"Amps", 80},       {"Engine primer", 60}, {"Flap", 60},     {"SWavionics", 50},
+        {"Warning", 100},   {"Toggle20", 30},      {"Toggle10", 30}, {"Toggle75", 30},
+        {"Toggle125", 30},  {"Toggle200", 30},     {"Toggle30", 30}, {"start", 50},
+        {"swnavlight", 30}, {"trim", 20},          {"swgpsnav", 30},
     };
     const host::LoadedModule* module = host.module("Ostrel2");
     ASSERT_NE(module, nullptr);

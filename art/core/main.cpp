@@ -72,7 +72,8 @@ void write_png(const fs::path& path, const RgbImage& image) {
 RenderedBitmap render(const BitmapArt& art, const fs::path& png_dir) {
     Canvas canvas(art.width, art.height);
     art.paint(canvas.context());
-    const RgbImage picture = canvas.flatten();
+    RgbImage picture = canvas.flatten();
+    std::replace(picture.pixels.begin(), picture.pixels.end(), kTransparent, art.uncovered);
     if (art.bits_per_pixel == 24) {
         write_png(png_dir / (hex(art.id) + ".png"), picture);
         return {art.id, encode_dib(picture)};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "declarations.h"
+#include "image.h"
 
 namespace art {
 
@@ -22,6 +23,10 @@ struct BitmapArt {
     // bitmap the declarations name but the module deliberately does not carry
     // (an icon state that shows nothing).
     std::function<void(cairo_t*)> paint;
+    // The colour of the pixels the painting leaves uncovered. Cairo never leaves
+    // an opaque pixel darker than near-black, but a window whose see-through
+    // part is one exact dark colour needs it.
+    Rgb uncovered = kTransparent;
 };
 
 // The gauges handed to a painter: those its line of the module's list names,

@@ -2,6 +2,8 @@
 #include "module_art.h"
 #include "systems/electrical_art.h"
 #include "systems/engine_controls_art.h"
+#include "systems/engines_art.h"
+#include "systems/indicators_art.h"
 #include "systems/switch_art.h"
 
 namespace art {
@@ -19,6 +21,8 @@ std::vector<PainterUse> module_painters() {
         {{"swgpsnav"}, systems::nav_source_art},
         {{"Toggle20", "Toggle10", "Toggle75", "Toggle125", "Toggle200", "Toggle30"},
          systems::window_button_art},
+        {{"EngineL", "EngineR"}, systems::engines_art},
+        {{"Wiskey", "TempAir", "Flap", "trim"}, systems::indicators_art},
     };
 }
 

@@ -15,20 +15,13 @@ namespace {
 
 using render::Rgba;
 
-bool is_bright(const Rgba& p) {
-    return p.a > 200 && std::min({p.r, p.g, p.b}) > 170;
-}
 bool is_dark(const Rgba& p) {
     return p.a > 200 && std::max({p.r, p.g, p.b}) < 90;
 }
 
-struct Polar {
-    double x, y;
-};
-Polar polar(const gauge::Element& pivot, double radius, double degrees) {
-    const double a = degrees * 3.14159265358979323846 / 180.0;
-    return {pivot.x + radius * std::sin(a), pivot.y - radius * std::cos(a)};
-}
+using render_test::is_bright;
+using render_test::Polar;
+using render_test::polar;
 
 class FlightPictures : public testing::Test {
   protected:

@@ -1,7 +1,9 @@
 #include "render_probes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace render_test {
 
@@ -48,6 +50,15 @@ bool is_yellow(const Rgba& p) {
 bool is_black(const Rgba& p) {
     return colour(p, 0, 0, 0);
 }
+bool is_bright(const Rgba& p) {
+    return p.a > 200 && std::min({p.r, p.g, p.b}) > 170;
+}
+
+Polar polar(const gauge::Element& pivot, double radius, double degrees) {
+    const double a = degrees * std::numbers::pi / 180.0;
+    return {pivot.x + radius * std::sin(a), pivot.y - radius * std::cos(a)};
+}
+
 bool is_orange(const Rgba& p) {
     // Anti-aliased edges blend toward the background: judge the hue.
     return p.a > 200 && p.r > 120 && p.g > p.b + 20 && p.r > p.g + 40;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "gauge.h"
 #include "gauge_renderer.h"
 #include "host.h"
 
@@ -26,6 +27,15 @@ bool is_blue(const render::Rgba& pixel);
 bool is_yellow(const render::Rgba& pixel);
 bool is_orange(const render::Rgba& pixel);  // the fixture's text colour, roughly
 bool is_black(const render::Rgba& pixel);
+// Opaque and light in every channel: white marks and needles, anti-aliased or not.
+bool is_bright(const render::Rgba& pixel);
+
+// A point `radius` pixels from an element's position at `degrees` clockwise
+// from twelve o'clock: where a needle's table says it points.
+struct Polar {
+    double x, y;
+};
+Polar polar(const gauge::Element& pivot, double radius, double degrees);
 
 // True when some pixel within `radius` pixels of (x, y) passes `test`.
 bool any_near(const render::Image& image, double x, double y, int radius,
