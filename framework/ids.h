@@ -64,6 +64,8 @@
     X(kIgnitionSwitch, 132, "ignition switch position", kWhole)                           \
     X(kFuelTankSelector, 307, "fuel tank selector", kWhole)                               \
     X(kPrimerLock, 361, "primer lock", kNumber)                                           \
+    /* Engine control levers: the propeller lever beside throttle and mixture. */         \
+    X(kPropellerLever, 129, "propeller lever position", kNumber)                          \
     /* Switches, ammeter and annunciators. */                                             \
     X(kPanelLightsSwitch, 10, "panel lights switch", kNumber)                             \
     X(kStrobeLightsSwitch, 11, "strobe lights switch", kNumber)                           \
@@ -152,7 +154,16 @@
     X(kCarburettorHeatToggle, 0x10023, "carburettor heat toggle")                         \
     X(kAvionicsMasterToggle, 0x102F5, "avionics master switch toggle")                    \
     X(kNavigationLightsToggle, 0x1034B, "navigation lights switch toggle")                \
-    X(kNavigationSourceToggle, 0x10347, "navigation source toggle")
+    X(kNavigationSourceToggle, 0x10347, "navigation source toggle")                       \
+    /* Engine control levers: one step of a lever per event. */                           \
+    X(kThrottleIncrease, 0x1003E, "throttle increase")                                    \
+    X(kThrottleDecrease, 0x10042, "throttle decrease")                                    \
+    X(kMixtureRicher, 0x100EF, "mixture richer")                                          \
+    X(kMixtureLeaner, 0x100F1, "mixture leaner")                                          \
+    X(kPropellerIncrease, 0x100E9, "propeller increase")                                  \
+    X(kPropellerDecrease, 0x100EB, "propeller decrease")                                  \
+    X(kFlapsRetract, 0x100DE, "flaps retract one notch")                                  \
+    X(kFlapsExtend, 0x100DF, "flaps extend one notch")
 
 // Help ids: X(constant, number, name).
 #define GAUGE_HELP_IDS(X)                                                                 \

@@ -11,6 +11,10 @@ namespace {
 using namespace ids::token;
 using namespace ids::event;
 
+constexpr double kLeverTravel = 16383;
+constexpr double kLeverStep = 256;
+constexpr double kFlapNotch = 5461;
+
 // One table for every module's events, grouped by gauge.
 constexpr EventEffect kEffects[] = {
     // COM/NAV radios: the transfer buttons set the active frequency.
@@ -90,6 +94,18 @@ constexpr EventEffect kEffects[] = {
     {kAvionicsMasterToggle, kAvionicsMasterSwitch, Effect::kToggle},
     {kNavigationLightsToggle, kNavigationLightsSwitch, Effect::kToggle},
     {kNavigationSourceToggle, kNavigationSource, Effect::kToggle},
+
+    // Engine control levers: throttle, mixture and propeller move a 64th of
+    // their travel (0 to 16383) a step, the flaps a notch of a third of theirs
+    // (up 0, 5461, 10922, down 16383). The events tell only the direction.
+    {kThrottleIncrease, kThrottleLever, Effect::kStep, kLeverStep, 0, kLeverTravel},
+    {kThrottleDecrease, kThrottleLever, Effect::kStep, -kLeverStep, 0, kLeverTravel},
+    {kMixtureRicher, kMixtureLever, Effect::kStep, kLeverStep, 0, kLeverTravel},
+    {kMixtureLeaner, kMixtureLever, Effect::kStep, -kLeverStep, 0, kLeverTravel},
+    {kPropellerIncrease, kPropellerLever, Effect::kStep, kLeverStep, 0, kLeverTravel},
+    {kPropellerDecrease, kPropellerLever, Effect::kStep, -kLeverStep, 0, kLeverTravel},
+    {kFlapsRetract, kFlapPosition, Effect::kNotch, -kFlapNotch, 0, kLeverTravel},
+    {kFlapsExtend, kFlapPosition, Effect::kNotch, kFlapNotch, 0, kLeverTravel},
 };
 
 // Keeps a stepped value in its range. NaN and infinities start again from the low end.
@@ -106,6 +122,17 @@ double in_range(double value, const EventEffect& effect) {
 // Steps of hundredths must not drift: 29.92 + 0.01 is 29.93, not 29.930000000000003.
 double on_step_grid(double value) {
     return std::round(value * 1e6) / 1e6;
+}
+
+// The next notch above (or below, for a negative amount) the value, from the
+// low end in whole notches; a value between notches goes to the nearer one on
+// the way. Kept within the range like a step.
+double next_notch(double value, const EventEffect& effect) {
+    if (!std::isfinite(value)) return effect.low;
+    const double notch = std::fabs(effect.amount);
+    const double at = (value - effect.low) / notch;
+    const double next = effect.amount > 0 ? std::floor(at) + 1 : std::ceil(at) - 1;
+    return in_range(effect.low + next * notch, effect);
 }
 
 std::uint32_t advance_bcd_digit(std::uint32_t value, const EventEffect& effect) {
@@ -148,6 +175,9 @@ bool carry_out(const KeyEvent& event, HostVariables& variables) {
             }
             break;
         }
+        case Effect::kNotch:
+            variables.set_number(token, next_notch(variables.number(token), *effect));
+            break;
         case Effect::kToggle:
             if (whole)
                 variables.set_whole(token, variables.whole(token) == 0 ? 1 : 0);

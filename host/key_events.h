@@ -18,6 +18,7 @@ struct KeyEvent {
 enum class Effect {
     kSetValue,  // the variable takes the event's value
     kStep,      // adds `amount`, kept within [low, high] (clamped) or [low, high) (wrapped)
+    kNotch,     // to the next multiple of |amount| from `low` in its sign's direction, clamped
     kToggle,    // 0 becomes 1, anything else 0
     kBcdDigit,  // advances BCD digit `amount` (0 = lowest) by one, wrapping after `high` to 0
     kSetFixed,  // the variable takes `amount`, whatever the event's value

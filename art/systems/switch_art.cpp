@@ -4,6 +4,7 @@
 #include "switch_art.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -68,7 +69,39 @@ void legend(cairo_t* cr, const std::string& text, double cx, double top) {
     draw_text(cr, text.substr(space + 1), cx, top + 11.5, 6.5, kLegend);
 }
 
-void paint_strip(cairo_t* cr, const GaugeInfo& gauge) {
+// The master slot and the four rockers with their legends, as Ostrel2 shows
+// them: the switches in their off positions under the icons.
+void paint_switch_row(cairo_t* cr, const GaugeInfo& gauge) {
+    // The master slot, empty: the rocker icon fills it.
+    const Box master = icon_box(gauge, kMasterBothOff, kMasterWidth, kMasterHeight);
+    rounded_rectangle(cr, master.x, master.y, master.width, master.height, 4);
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.06);
+    cairo_fill(cr);
+    draw_text(cr, "MASTER", master.centre_x(), master.bottom() + 8, 7, kLegend);
+
+    for (const Rocker& rocker : kRockers) {
+        const Box box = icon_box(gauge, rocker.off_bitmap, rocker.width, rocker.height);
+        draw_text(cr, "ON", box.centre_x(), box.y - 5, 6, kLegend);
+        draw_rocker(cr, box, false, kRockerWhite, rocker.caption);
+        draw_text(cr, "OFF", box.centre_x(), box.bottom() + 4, 5.5, kLegend);
+        legend(cr, rocker.legend, box.centre_x(), box.bottom() + 8);
+    }
+}
+
+// The same stretch as one flat field of the bezel's grey, from the master slot
+// to the pitot heat rocker, over the bezel's inner height.
+void paint_plain_row(cairo_t* cr, const GaugeInfo& gauge) {
+    const Box master = icon_box(gauge, kMasterBothOff, kMasterWidth, kMasterHeight);
+    const Rocker& last = kRockers[std::size(kRockers) - 1];
+    const Box pitot = icon_box(gauge, last.off_bitmap, last.width, last.height);
+    cairo_rectangle(cr, master.x - 4, 4, pitot.right() + 4 - (master.x - 4), kStripHeight - 8);
+    set_colour(cr, kBezelGrey);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void paint_strip(cairo_t* cr, const GaugeInfo& gauge, StripRow row) {
     // The bezel: a brushed dark plate with a lighter edge and four screws.
     rounded_rectangle(cr, 1, 1, kStripWidth - 2, kStripHeight - 2, 8);
     cairo_pattern_t* plate = cairo_pattern_create_linear(0, 0, 0, kStripHeight);
@@ -88,20 +121,10 @@ void paint_strip(cairo_t* cr, const GaugeInfo& gauge) {
     vertical_text(cr, "NAV LIGHT", 26, 58, 7);
     vertical_text(cr, "RAD LIGHT", 80, 58, 7);
 
-    // The master slot, empty: the rocker icon fills it.
-    const Box master = icon_box(gauge, kMasterBothOff, kMasterWidth, kMasterHeight);
-    rounded_rectangle(cr, master.x, master.y, master.width, master.height, 4);
-    cairo_set_source_rgb(cr, 0.05, 0.05, 0.06);
-    cairo_fill(cr);
-    draw_text(cr, "MASTER", master.centre_x(), master.bottom() + 8, 7, kLegend);
-
-    for (const Rocker& rocker : kRockers) {
-        const Box box = icon_box(gauge, rocker.off_bitmap, rocker.width, rocker.height);
-        draw_text(cr, "ON", box.centre_x(), box.y - 5, 6, kLegend);
-        draw_rocker(cr, box, false, kRockerWhite, rocker.caption);
-        draw_text(cr, "OFF", box.centre_x(), box.bottom() + 4, 5.5, kLegend);
-        legend(cr, rocker.legend, box.centre_x(), box.bottom() + 8);
-    }
+    if (row == StripRow::kSwitches)
+        paint_switch_row(cr, gauge);
+    else
+        paint_plain_row(cr, gauge);
 
     const Box wheel = icon_box(gauge, kPanelLightsOff, kWheelWidth, kWheelHeight);
     draw_thumbwheel(cr, wheel, false);
@@ -112,6 +135,8 @@ void paint_strip(cairo_t* cr, const GaugeInfo& gauge) {
     draw_text(cr, "STROB", strobe.centre_x(), strobe.bottom() + 14, 8, kLegend);
     draw_text(cr, "LIGHTS", strobe.centre_x(), strobe.bottom() + 25, 8, kLegend);
 }
+
+namespace {
 
 // The red split rocker: BAT at the left, ALT at the right, each half its own paddle.
 void paint_master(cairo_t* cr, bool battery, bool alternator) {
@@ -163,7 +188,7 @@ std::vector<BitmapArt> switch_art(const GaugeSet& gauges) {
     const GaugeInfo& strip = gauge_named(gauges, "Switch");
     std::vector<BitmapArt> art = {
         {kSwitchStrip, kStripWidth, kStripHeight, 8,
-         [&strip](cairo_t* cr) { paint_strip(cr, strip); }},
+         [&strip](cairo_t* cr) { paint_strip(cr, strip, StripRow::kSwitches); }},
         // Only its size and its clickable surface: the panel shows through.
         {kCarbHeatBackground, kKnobWidth, kKnobHeight, 8, [](cairo_t*) {}},
         {kCarbHeatKnobTop, kKnobWidth, kKnobHeight, 8, [](cairo_t* cr) { paint_knob(cr, false); }},
