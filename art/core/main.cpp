@@ -7,6 +7,8 @@
 // Writes DIR/0x<id>.bmp, DIR/png/0x<id>.png (for looking at), DIR/resources.rc
 // (windres), DIR/bitmaps.bin and DIR/version.bin (the native store sections)
 // and DIR/store.S, which puts the two sections into the ELF module.
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -98,6 +100,10 @@ int main(int argc, char** argv) {
         std::vector<RenderedBitmap> bitmaps;
         for (const BitmapArt& bitmap : art) {
             bitmaps.push_back(render(bitmap, options.out / "png"));
+            // Cairo keeps the glyphs it rendered for later text: without a fresh
+            // start each picture would depend on those painted before it, and a
+            // picture two modules share would come out differently in each.
+            cairo_debug_reset_static_data();
             write_file(options.out / bitmap_file_name(bitmap.id), bmp_file(bitmaps.back().dib));
         }
         const fs::path out = fs::absolute(options.out);
