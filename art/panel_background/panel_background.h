@@ -1,7 +1,8 @@
 // The background of one panel window, painted from where its configuration
 // places the gauges: a panel face with a recess and shadow under each gauge,
-// and a labelled push spot under each invisible window button, so the button
-// lies over something a pilot can see and read.
+// a labelled push spot under each invisible window button and a lever under
+// each invisible lever area, so that every invisible gauge lies over something
+// a pilot can see and read.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,20 @@ struct WindowButton {
     std::string label;  // the title of the window it opens and closes
 };
 
+// The invisible drag areas over the engine control levers: the panel paints
+// the lever under each, in its slot on a quadrant.
+enum class LeverKind { kFlaps, kThrottle, kMixture, kPropeller };
+
+struct LeverArea {
+    int x{}, y{}, width{}, height{};
+    LeverKind kind{};
+};
+
 struct BackgroundPlan {
     int width{}, height{};
-    std::vector<GaugeBox> gauges;       // recessed, except the buttons
+    std::vector<GaugeBox> gauges;       // recessed, except the buttons and levers
     std::vector<WindowButton> buttons;  // painted spots with their labels
+    std::vector<LeverArea> levers;      // levers on their quadrant
 };
 
 RgbImage paint_background(const BackgroundPlan& plan);
