@@ -85,7 +85,8 @@ TEST_P(NamedIds, EveryDeclaredNumberIsKnownToTheHost) {
         EXPECT_NE(host::find_token(token), nullptr) << "token " << token << " has no name";
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltModules, NamedIds, testing::Values("Radios", "Ostrel0", "Ostrel2"),
+INSTANTIATE_TEST_SUITE_P(BuiltModules, NamedIds,
+                         testing::Values("Radios", "Ostrel0", "Ostrel2", "Ostrel1"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
