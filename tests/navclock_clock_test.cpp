@@ -147,6 +147,28 @@ TEST_F(NavclockClock, HandsReadTheTimeThroughTheirOwnTables) {
     }
 }
 
+// Without callbacks the hands hand the host whatever the variables hold; where
+// a hand then points is the host's table handling, which stays defined.
+TEST_F(NavclockClock, HandsPassAnyHostValueThrough) {
+    const double values[] = {kNaN, kInf, -kInf, 1e300, -4294967296.0, 13, 75};
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        for (std::uint32_t token : {kClockHour, kClockMinute, kClockSecond})
+            host.variables().set_number(token, value);
+        host.update(*clock);
+        for (int hand = kHourHand; hand <= kSecondHand; ++hand) {
+            const double shown = clock->element(hand).values[0];
+            if (std::isnan(value))
+                EXPECT_TRUE(std::isnan(shown)) << hand;
+            else
+                EXPECT_EQ(shown, value) << hand;
+            const double degrees =
+                records::needle_table_of(record<gauge::Needle>(hand)).angle(shown);
+            EXPECT_FALSE(std::isnan(degrees)) << hand;
+        }
+    }
+}
+
 TEST_F(NavclockClock, DigitalFieldIsRedCourierInItsBoxHighlightedWhole) {
     const gauge::String& field = record<gauge::String>(kField);
     EXPECT_EQ(field.variables[0].token, kClockDisplay);
