@@ -92,7 +92,12 @@
     X(kCompassHeading, 83, "compass heading", kNumber)                                    \
     X(kOutsideAirTemperature, 350, "outside air temperature", kNumber)                    \
     X(kFlapPosition, 330, "flap position", kNumber)                                       \
-    X(kTrimPosition, 783, "trim position", kNumber)
+    X(kTrimPosition, 783, "trim position", kNumber)                                       \
+    /* Clock. */                                                                          \
+    X(kClockHour, 3, "clock hour", kNumber)                                               \
+    X(kClockMinute, 4, "clock minute", kNumber)                                           \
+    X(kClockSecond, 5, "clock second", kNumber)                                           \
+    X(kClockDisplay, 336, "clock display value", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -163,7 +168,12 @@
     X(kPropellerIncrease, 0x100E9, "propeller increase")                                  \
     X(kPropellerDecrease, 0x100EB, "propeller decrease")                                  \
     X(kFlapsRetract, 0x100DE, "flaps retract one notch")                                  \
-    X(kFlapsExtend, 0x100DF, "flaps extend one notch")
+    X(kFlapsExtend, 0x100DF, "flaps extend one notch")                                    \
+    /* Clock. */                                                                          \
+    X(kClockDisplayUp, 0x100FD, "clock display up")                                       \
+    X(kClockDisplayDown, 0x100FE, "clock display down")                                   \
+    X(kClockMinuteBack, 0x10079, "clock minute back")                                     \
+    X(kClockMinuteForward, 0x1007A, "clock minute forward")
 
 // Help ids: X(constant, number, name).
 #define GAUGE_HELP_IDS(X)                                                                 \
@@ -218,7 +228,10 @@
     X(kMagneticCompass, 0xAB77, "magnetic compass")                                       \
     X(kOutsideAirThermometer, 0xAA1A, "outside air temperature dial")                     \
     X(kFlapIndicator, 0xA015, "flap position indicator")                                  \
-    X(kTrimIndicator, 0xA02E, "trim position indicator")
+    X(kTrimIndicator, 0xA02E, "trim position indicator")                                  \
+    /* Clock. */                                                                          \
+    X(kClock, 0xAB16, "clock")                                                            \
+    X(kClockDisplay, 0xAB60, "clock display")
 // clang-format on
 
 namespace ids {

@@ -302,6 +302,11 @@ void Host::send_key_event(const KeyEvent& event) {
     if (effect != nullptr && effect->effect == Effect::kCount) ++event_counts_[event.id];
 }
 
+std::uint64_t Host::lookups(std::uint32_t token) const {
+    const auto found = lookup_counts_.find(token);
+    return found == lookup_counts_.end() ? 0 : found->second;
+}
+
 std::uint64_t Host::count(std::uint32_t event_id) const {
     const auto found = event_counts_.find(event_id);
     return found == event_counts_.end() ? 0 : found->second;

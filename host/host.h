@@ -96,6 +96,9 @@ class Host {
     // How often an event whose effect is to be counted (the primer's strokes)
     // has been sent since the host started; clearing the log keeps the count.
     std::uint64_t count(std::uint32_t event_id) const;
+    // How often modules have looked the token up through lookup_var.
+    std::uint64_t lookups(std::uint32_t token) const;
+    void record_lookup(std::uint32_t token) { ++lookup_counts_[token]; }
 
     // --- Panel windows -------------------------------------------------------
     // Logs the request and opens or closes the window of the panel
@@ -140,6 +143,7 @@ class Host {
     std::int64_t time_ms_ = 0;
     std::vector<KeyEvent> key_events_;
     std::map<std::uint32_t, std::uint64_t> event_counts_;
+    std::map<std::uint32_t, std::uint64_t> lookup_counts_;
     std::vector<std::uint32_t> window_toggles_;
     PanelWindows panel_windows_;
     std::optional<std::int32_t> last_mouse_result_;

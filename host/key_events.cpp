@@ -106,6 +106,14 @@ constexpr EventEffect kEffects[] = {
     {kPropellerDecrease, kPropellerLever, Effect::kStep, -kLeverStep, 0, kLeverTravel},
     {kFlapsRetract, kFlapPosition, Effect::kNotch, -kFlapNotch, 0, kLeverTravel},
     {kFlapsExtend, kFlapPosition, Effect::kNotch, kFlapNotch, 0, kLeverTravel},
+
+    // Clock: the field's halves step its value by a hundredth within what the
+    // five characters show; the knob sets the time a whole minute back or
+    // forward, the hour following across the hour.
+    {kClockDisplayDown, kClockDisplay, Effect::kStep, -0.01, -9.99, 99.99, Range::kClamp},
+    {kClockDisplayUp, kClockDisplay, Effect::kStep, 0.01, -9.99, 99.99, Range::kClamp},
+    {kClockMinuteBack, kClockMinute, Effect::kClockMinute, -1},
+    {kClockMinuteForward, kClockMinute, Effect::kClockMinute, 1},
 };
 
 // Keeps a stepped value in its range. NaN and infinities start again from the low end.
@@ -140,6 +148,26 @@ std::uint32_t advance_bcd_digit(std::uint32_t value, const EventEffect& effect) 
     const std::uint32_t digit = (value >> shift) & 0xF;
     const std::uint32_t next = digit >= static_cast<std::uint32_t>(effect.high) ? 0 : digit + 1;
     return (value & ~(0xFu << shift)) | (next << shift);
+}
+
+// A clock reading as a whole number within [0, span): anything not finite
+// starts again from 0.
+double whole_within(double value, double span) {
+    if (!std::isfinite(value)) return 0;
+    const double wrapped = std::fmod(std::floor(value), span);
+    return wrapped < 0 ? wrapped + span : wrapped;
+}
+
+void set_clock_minute(HostVariables& variables, const EventEffect& effect) {
+    constexpr double kMinutesPerHour = 60, kHoursPerDay = 24;
+    const double minute = whole_within(variables.number(effect.token), kMinutesPerHour);
+    const double moved = minute + effect.amount;
+    const double carry = std::floor(moved / kMinutesPerHour);
+    variables.set_number(effect.token, whole_within(moved, kMinutesPerHour));
+    if (carry != 0) {
+        const double hour = whole_within(variables.number(kClockHour), kHoursPerDay);
+        variables.set_number(kClockHour, whole_within(hour + carry, kHoursPerDay));
+    }
 }
 
 }  // namespace
@@ -195,6 +223,9 @@ bool carry_out(const KeyEvent& event, HostVariables& variables) {
                 variables.set_number(token, effect->amount);
             break;
         case Effect::kCount:
+            break;
+        case Effect::kClockMinute:
+            set_clock_minute(variables, *effect);
             break;
     }
     return true;

@@ -83,6 +83,31 @@ void draw_arc_band(cairo_t* cr, double cx, double cy, double from_degrees, doubl
     cairo_fill(cr);
 }
 
+// Graduations every `minor` from `first` to `last`, long ones every `major`.
+void draw_graduations(cairo_t* cr, const Scale& scale, double first, double last, double minor,
+                      double major, const TickRadii& radii) {
+    const int steps = static_cast<int>(std::lround((last - first) / minor));
+    for (int i = 0; i <= steps; ++i) {
+        const double value = first + i * minor;
+        const bool is_major = std::fmod(std::abs(value), major) < 1e-9;
+        draw_tick(cr, scale.pivot_x(), scale.pivot_y(), scale.degrees(value),
+                  is_major ? radii.major_inner : radii.minor_inner, radii.outer,
+                  is_major ? 3.2 : 1.8);
+    }
+}
+
+void draw_numeral(cairo_t* cr, const Scale& scale, double value, std::string_view text,
+                  double radius, double size) {
+    draw_label(cr, text, polar(scale.pivot_x(), scale.pivot_y(), radius, scale.degrees(value)),
+               size);
+}
+
+void draw_hub(cairo_t* cr, const Scale& scale) {
+    cairo_arc(cr, scale.pivot_x(), scale.pivot_y(), 9, 0, 6.2832);
+    cairo_set_source_rgb(cr, 0.30, 0.30, 0.31);
+    cairo_fill(cr);
+}
+
 void draw_needle(cairo_t* cr, double pivot_x, double pivot_y, double tail_x, double tip_x,
                  double width, double hub_radius) {
     const double half = width / 2;

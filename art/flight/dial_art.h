@@ -52,6 +52,22 @@ void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colou
 void draw_arc_band(cairo_t* cr, double cx, double cy, double from_degrees, double to_degrees,
                    double inner, double outer, Colour colour);
 
+// Graduation radii from the pivot: where the ticks end, where long and short
+// ticks begin, and the numerals' centres.
+struct TickRadii {
+    double outer, major_inner, minor_inner, numerals;
+};
+
+// Graduations every `minor` from `first` to `last`, long ones every `major`,
+// each where the scale's needle points for its value.
+void draw_graduations(cairo_t* cr, const Scale& scale, double first, double last, double minor,
+                      double major, const TickRadii& radii);
+// A numeral centred `radius` pixels out where the needle points for `value`.
+void draw_numeral(cairo_t* cr, const Scale& scale, double value, std::string_view text,
+                  double radius, double size);
+// The grey cap over a needle's pivot.
+void draw_hub(cairo_t* cr, const Scale& scale);
+
 // A white needle pointing right along the row through `pivot_y`: a shaft
 // `width` pixels wide that fills the columns from `tail_x` to `tip_x`, both
 // included, narrowing to a blunt point, and a hub round the pivot when

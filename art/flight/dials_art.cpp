@@ -5,6 +5,7 @@
 
 #include "bitmaps.h"
 #include "dial_art.h"
+#include "tachometer_dial_art.h"
 
 namespace art::flight {
 namespace {
@@ -14,35 +15,6 @@ using namespace ::flight::bitmap;
 constexpr int kDialSize = 302;
 constexpr double kFaceRadius = 150;
 constexpr double kFaceCentre = kDialSize / 2.0;
-
-struct TickRadii {
-    double outer, major_inner, minor_inner, numerals;
-};
-
-// Graduations every `minor` from `first` to `last`, long ones every `major`.
-void draw_graduations(cairo_t* cr, const Scale& scale, double first, double last, double minor,
-                      double major, const TickRadii& radii) {
-    const int steps = static_cast<int>(std::lround((last - first) / minor));
-    for (int i = 0; i <= steps; ++i) {
-        const double value = first + i * minor;
-        const bool is_major = std::fmod(std::abs(value), major) < 1e-9;
-        draw_tick(cr, scale.pivot_x(), scale.pivot_y(), scale.degrees(value),
-                  is_major ? radii.major_inner : radii.minor_inner, radii.outer,
-                  is_major ? 3.2 : 1.8);
-    }
-}
-
-void draw_numeral(cairo_t* cr, const Scale& scale, double value, const std::string& text,
-                  double radius, double size) {
-    draw_label(cr, text, polar(scale.pivot_x(), scale.pivot_y(), radius, scale.degrees(value)),
-               size);
-}
-
-void draw_hub(cairo_t* cr, const Scale& scale) {
-    cairo_arc(cr, scale.pivot_x(), scale.pivot_y(), 9, 0, 6.2832);
-    cairo_set_source_rgb(cr, 0.30, 0.30, 0.31);
-    cairo_fill(cr);
-}
 
 // 0 at nine o'clock, UP above and DOWN below, 5 to 20 (hundreds of feet per
 // minute) on both halves.
@@ -83,42 +55,6 @@ void paint_asi_dial(cairo_t* cr, const Scale& scale) {
     draw_hub(cr, scale);
 }
 
-// Hundreds of revolutions per minute, 5 to 30 numbered, green arc, red line
-// and an hour counter below the pivot.
-void paint_rpm_dial(cairo_t* cr, const Scale& scale) {
-    const double cx = scale.pivot_x(), cy = scale.pivot_y();
-    draw_round_face(cr, kFaceCentre, kFaceCentre, kFaceRadius);
-    draw_arc_band(cr, cx, cy, scale.degrees(2100), scale.degrees(2700), 117, 128, kArcGreen);
-    draw_tick(cr, cx, cy, scale.degrees(2700), 106, 130, 4, kArcRed);
-    const TickRadii radii{128, 106, 117, 86};
-    draw_graduations(cr, scale, 0, 3000, 100, 500, radii);
-    for (int hundreds = 5; hundreds <= 30; hundreds += 5)
-        draw_numeral(cr, scale, hundreds * 100.0, std::to_string(hundreds), radii.numerals, 22);
-    draw_label(cr, "RPM", {cx, cy - 38}, 16);
-    draw_label(cr, "X 100", {cx, cy - 20}, 11);
-
-    // The hour counter: a painted drum window with its digits.
-    const double width = 74, height = 22, top = cy + 34;
-    cairo_rectangle(cr, cx - width / 2 - 3, top - 3, width + 6, height + 6);
-    cairo_set_source_rgb(cr, 0.35, 0.35, 0.36);
-    cairo_fill(cr);
-    cairo_rectangle(cr, cx - width / 2, top, width, height);
-    cairo_set_source_rgb(cr, 0.10, 0.10, 0.11);
-    cairo_fill(cr);
-    const char* digits = "01248";
-    for (int i = 0; i < 5; ++i) {
-        const double x = cx - width / 2 + width / 5 * (i + 0.5);
-        if (i > 0) {
-            draw_tick(cr, cx - width / 2 + width / 5 * i, top + height / 2, 0, -height / 2,
-                      height / 2, 1, {0.35, 0.35, 0.36});
-        }
-        draw_label(cr, std::string(1, digits[i]), {x, top + height / 2}, 14,
-                   i == 4 ? Colour{0.90, 0.20, 0.15} : kWhite);
-    }
-    draw_label(cr, "HOURS", {cx, top + height + 14}, 10);
-    draw_hub(cr, scale);
-}
-
 // The needle pictures: a white shaft lit from column `tail_x` to the tip's
 // column `tip_x`.
 struct DialArt {
@@ -134,7 +70,7 @@ struct DialArt {
 constexpr DialArt kDials[] = {
     {"Vsi", kVsiDial, paint_vsi_dial, kVsiNeedle, 138, 21, 29, 136, true},
     {"Asi", kAsiDial, paint_asi_dial, kAsiNeedle, 142, 21, 30, 140, false},
-    {"Rpm", kRpmDial, paint_rpm_dial, kRpmNeedle, 138, 21, 29, 136, false},
+    {"Rpm", kRpmDial, paint_tachometer_dial, kRpmNeedle, 138, 21, 29, 136, false},
 };
 
 constexpr double kNeedleShaftWidth = 6;

@@ -1,0 +1,15 @@
+// Who paints the bitmaps of Ostrel1.
+#include "module_art.h"
+#include "navclock/clock_art.h"
+#include "navclock/tachometer_art.h"
+
+namespace art {
+
+std::vector<PainterUse> module_painters() {
+    return {
+        {{"Clock"}, navclock::clock_art},
+        {{"Rpm2"}, navclock::tachometer_overlay_art},
+    };
+}
+
+}  // namespace art
