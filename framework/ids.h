@@ -90,7 +90,21 @@
     X(kCompassHeading, 83, "compass heading", kNumber)                                    \
     X(kOutsideAirTemperature, 350, "outside air temperature", kNumber)                    \
     X(kFlapPosition, 330, "flap position", kNumber)                                       \
-    X(kTrimPosition, 783, "trim position", kNumber)
+    X(kTrimPosition, 783, "trim position", kNumber)                                       \
+    /* Navigation instruments: VOR 1, VOR 2, ADF bearing indicator. */                    \
+    X(kVor1Deviation, 849, "VOR 1 course deviation", kNumber)                             \
+    X(kVor1GlideslopeDeviation, 850, "VOR 1 glideslope deviation", kNumber)               \
+    X(kVor1CardRotation, 854, "VOR 1 course card", kNumber)                               \
+    X(kVor1ToFromWindow, 853, "VOR 1 TO/FROM window", kNumber)                            \
+    X(kVor1GlideslopeWindow, 852, "VOR 1 glideslope window", kNumber)                     \
+    X(kVor1ToFrom, 43, "VOR 1 TO/FROM", kWhole)                                           \
+    X(kVor1GlideslopeReceived, 44, "VOR 1 glideslope received", kNumber)                  \
+    X(kGpsReading, 827, "GPS reading", kNumber)                                           \
+    X(kVor2Deviation, 50, "VOR 2 course deviation", kNumber)                              \
+    X(kVor2CardRotation, 54, "VOR 2 course card", kNumber)                                \
+    X(kVor2ToFrom, 52, "VOR 2 TO/FROM", kWhole)                                           \
+    X(kAdfBearing, 39, "ADF relative bearing", kNumber)                                   \
+    X(kAdfCardRotation, 22, "ADF card", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -152,7 +166,14 @@
     X(kCarburettorHeatToggle, 0x10023, "carburettor heat toggle")                         \
     X(kAvionicsMasterToggle, 0x102F5, "avionics master switch toggle")                    \
     X(kNavigationLightsToggle, 0x1034B, "navigation lights switch toggle")                \
-    X(kNavigationSourceToggle, 0x10347, "navigation source toggle")
+    X(kNavigationSourceToggle, 0x10347, "navigation source toggle")                       \
+    /* Navigation instrument knobs. */                                                    \
+    X(kVor1CourseDown, 0x1007E, "VOR 1 course down")                                      \
+    X(kVor1CourseUp, 0x1007F, "VOR 1 course up")                                          \
+    X(kVor2CourseDown, 0x10080, "VOR 2 course down")                                      \
+    X(kVor2CourseUp, 0x10081, "VOR 2 course up")                                          \
+    X(kAdfCardUp, 0x10159, "ADF card up")                                                 \
+    X(kAdfCardDown, 0x1015A, "ADF card down")
 
 // Help ids: X(constant, number, name).
 #define GAUGE_HELP_IDS(X)                                                                 \
@@ -207,7 +228,14 @@
     X(kMagneticCompass, 0xAB77, "magnetic compass")                                       \
     X(kOutsideAirThermometer, 0xAA1A, "outside air temperature dial")                     \
     X(kFlapIndicator, 0xA015, "flap position indicator")                                  \
-    X(kTrimIndicator, 0xA02E, "trim position indicator")
+    X(kTrimIndicator, 0xA02E, "trim position indicator")                                  \
+    /* Navigation instruments. */                                                         \
+    X(kVor1Indicator, 0xAB72, "VOR 1 indicator")                                          \
+    X(kVor1CourseKnob, 0xAB73, "VOR 1 course knob")                                       \
+    X(kVor2Indicator, 0xAB74, "VOR 2 indicator")                                          \
+    X(kVor2CourseKnob, 0xAB75, "VOR 2 course knob")                                       \
+    X(kAdfIndicator, 0xAB00, "ADF bearing indicator")                                     \
+    X(kAdfCardKnob, 0xAB01, "ADF card knob")
 // clang-format on
 
 namespace ids {

@@ -1,0 +1,16 @@
+// Who paints the bitmaps of Ostrel1.
+#include "module_art.h"
+#include "navclock/adf_indicator_art.h"
+#include "navclock/vor_art.h"
+
+namespace art {
+
+std::vector<PainterUse> module_painters() {
+    return {
+        {{"Vor1"}, navclock::vor1_art},
+        {{"Adf"}, navclock::adf_indicator_art},
+        {{"Vor2"}, navclock::vor2_art},
+    };
+}
+
+}  // namespace art

@@ -1,0 +1,10 @@
+// The Ostrel1 module: the navigation instruments and the clock, in the order
+// the panel configuration and the gauge routines rely on (the routines act on
+// the first gauge, Vor1).
+#include "adf_indicator.h"
+#include "declare.h"
+#include "services.h"
+#include "vor_indicators.h"
+
+GAUGE_EXPORT constinit gauge::LinkageRecord Linkage =
+    gauge::declare_linkage(0, {&navclock::vor1, &navclock::adf, &navclock::vor2});
