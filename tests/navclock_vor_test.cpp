@@ -236,7 +236,8 @@ TEST_F(VorAdfIndicators, BearingNeedleTurnsToTheBearingLessNinety) {
     }
 }
 
-// The cards turn by their tokens as they come; the host draws them.
+// The cards turn by their tokens as they come, whatever they hold; what a
+// card shows for a value that is no angle is the host's drawing.
 TEST_F(VorAdfIndicators, CardsTurnByTheirTokens) {
     struct Case {
         const char* gauge;
@@ -249,10 +250,17 @@ TEST_F(VorAdfIndicators, CardsTurnByTheirTokens) {
         {"Adf", kAdfCardElement, kAdfCardRotation},
     };
     for (const Case& c : cases) {
-        for (const double value : {0.0, 123.5, -40.0, 1e10}) {
+        for (const double value : {0.0, 123.5, -40.0, 1e10, kInf, -kInf, kNaN}) {
             SCOPED_TRACE(std::string(c.gauge) + " " + std::to_string(value));
             host.variables().set_number(c.token, value);
-            EXPECT_EQ(updated(c.gauge, c.element).values[2], value);
+            const host::ElementState& card = updated(c.gauge, c.element);
+            if (std::isnan(value))
+                EXPECT_TRUE(std::isnan(card.values[2]));
+            else
+                EXPECT_EQ(card.values[2], value);
+            // The card neither slides nor asks for anything else.
+            EXPECT_EQ(card.values[0], 0);
+            EXPECT_EQ(card.values[1], 0);
         }
     }
 }

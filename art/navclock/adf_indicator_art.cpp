@@ -26,9 +26,11 @@ void paint_bearing_needle(cairo_t* cr, double pivot_x, double pivot_y) {
     cairo_rectangle(cr, 3, pivot_y - 2, kNeedleWidth - head - 3, 5);
     set_colour(cr, kIndexYellow);
     cairo_fill(cr);
-    cairo_move_to(cr, kNeedleWidth - 0.5, pivot_y + 0.5);
-    cairo_line_to(cr, kNeedleWidth - head, 0.5);
+    // A blunt tip, so the arrow reaches the bitmap's last column.
+    cairo_move_to(cr, kNeedleWidth, pivot_y - 0.5);
+    cairo_line_to(cr, kNeedleWidth, pivot_y + 1.5);
     cairo_line_to(cr, kNeedleWidth - head, kNeedleHeight - 0.5);
+    cairo_line_to(cr, kNeedleWidth - head, 0.5);
     cairo_close_path(cr);
     cairo_fill(cr);
     // The tail: a short crossbar.

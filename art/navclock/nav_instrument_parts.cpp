@@ -56,7 +56,8 @@ void paint_round_face(cairo_t* cr) {
 }
 
 void paint_flag_window(cairo_t* cr, int width, int height) {
-    rounded_rectangle(cr, 0.5, 0.5, width - 1, height - 1, 3);
+    // Square to the bitmap's edges: no pixel is left for the face to show through.
+    cairo_rectangle(cr, 0, 0, width, height);
     set_colour(cr, {0.35, 0.35, 0.37});
     cairo_fill(cr);
     rounded_rectangle(cr, 2, 2, width - 4, height - 4, 2);
