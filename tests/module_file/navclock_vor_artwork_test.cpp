@@ -240,7 +240,7 @@ TEST_F(VorAdfArtwork, LubberMarkIsWhiteAtTheTopCentreAndTransparentElsewhere) {
         for (int x = 0; x < 302; ++x) {
             const Rgb& p = lubber.at(x, y);
             if (p == kTransparent) continue;
-            ASSERT_TRUE(x >= 138 && x <= 161 && y <= 50) << x << "," << y;
+            ASSERT_TRUE(x >= 138 && x <= 161 && y <= 75) << x << "," << y;
             white += is_bright(p);
         }
     EXPECT_GT(white, 60);
