@@ -97,7 +97,21 @@
     X(kClockHour, 3, "clock hour", kNumber)                                               \
     X(kClockMinute, 4, "clock minute", kNumber)                                           \
     X(kClockSecond, 5, "clock second", kNumber)                                           \
-    X(kClockDisplay, 336, "clock display value", kNumber)
+    X(kClockDisplay, 336, "clock display value", kNumber)                                 \
+    /* Navigation instruments: VOR 1, VOR 2, ADF bearing indicator. */                    \
+    X(kVor1Deviation, 849, "VOR 1 course deviation", kNumber)                             \
+    X(kVor1GlideslopeDeviation, 850, "VOR 1 glideslope deviation", kNumber)               \
+    X(kVor1CardRotation, 854, "VOR 1 course card", kNumber)                               \
+    X(kVor1ToFromWindow, 853, "VOR 1 TO/FROM window", kNumber)                            \
+    X(kVor1GlideslopeWindow, 852, "VOR 1 glideslope window", kNumber)                     \
+    X(kVor1ToFrom, 43, "VOR 1 TO/FROM", kWhole)                                           \
+    X(kVor1GlideslopeReceived, 44, "VOR 1 glideslope received", kNumber)                  \
+    X(kGpsReading, 827, "GPS reading", kNumber)                                           \
+    X(kVor2Deviation, 50, "VOR 2 course deviation", kNumber)                              \
+    X(kVor2CardRotation, 54, "VOR 2 course card", kNumber)                                \
+    X(kVor2ToFrom, 52, "VOR 2 TO/FROM", kWhole)                                           \
+    X(kAdfBearing, 39, "ADF relative bearing", kNumber)                                   \
+    X(kAdfCardRotation, 22, "ADF card", kNumber)
 
 // Key events: X(constant, number, name).
 #define GAUGE_KEY_EVENTS(X)                                                               \
@@ -173,7 +187,14 @@
     X(kClockDisplayUp, 0x100FD, "clock display up")                                       \
     X(kClockDisplayDown, 0x100FE, "clock display down")                                   \
     X(kClockMinuteBack, 0x10079, "clock minute back")                                     \
-    X(kClockMinuteForward, 0x1007A, "clock minute forward")
+    X(kClockMinuteForward, 0x1007A, "clock minute forward")                               \
+    /* Navigation instrument knobs. */                                                    \
+    X(kVor1CourseDown, 0x1007E, "VOR 1 course down")                                      \
+    X(kVor1CourseUp, 0x1007F, "VOR 1 course up")                                          \
+    X(kVor2CourseDown, 0x10080, "VOR 2 course down")                                      \
+    X(kVor2CourseUp, 0x10081, "VOR 2 course up")                                          \
+    X(kAdfCardUp, 0x10159, "ADF card up")                                                 \
+    X(kAdfCardDown, 0x1015A, "ADF card down")
 
 // Help ids: X(constant, number, name).
 #define GAUGE_HELP_IDS(X)                                                                 \
@@ -231,7 +252,14 @@
     X(kTrimIndicator, 0xA02E, "trim position indicator")                                  \
     /* Clock. */                                                                          \
     X(kClock, 0xAB16, "clock")                                                            \
-    X(kClockDisplay, 0xAB60, "clock display")
+    X(kClockDisplay, 0xAB60, "clock display")                                             \
+    /* Navigation instruments. */                                                         \
+    X(kVor1Indicator, 0xAB72, "VOR 1 indicator")                                          \
+    X(kVor1CourseKnob, 0xAB73, "VOR 1 course knob")                                       \
+    X(kVor2Indicator, 0xAB74, "VOR 2 indicator")                                          \
+    X(kVor2CourseKnob, 0xAB75, "VOR 2 course knob")                                       \
+    X(kAdfIndicator, 0xAB00, "ADF bearing indicator")                                     \
+    X(kAdfCardKnob, 0xAB01, "ADF card knob")
 // clang-format on
 
 namespace ids {

@@ -167,6 +167,12 @@ void Host::refresh(ModuleVar& variable) {
                 sizeof bits);
 }
 
+void Host::look_up(ModuleVar& variable) {
+    lookups_.push_back(variable.token);
+    ++lookup_counts_[variable.token];
+    refresh(variable);
+}
+
 double Host::value_of(ElementState& state, ModuleVar& variable, ElementCallback callback) {
     refresh(variable);
     return callback != nullptr ? callback(state.element) : variable.value;

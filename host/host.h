@@ -89,6 +89,11 @@ class Host {
     // Writes the variable's current host value into a module variable (token 0:
     // left alone).
     void refresh(gauge::ModuleVar& variable);
+    // A module's own lookup_var call: refreshes the variable and logs its token,
+    // so the order of a callback's look-ups can be checked.
+    void look_up(gauge::ModuleVar& variable);
+    const std::vector<std::uint32_t>& lookups() const { return lookups_; }
+    void clear_lookups() { lookups_.clear(); }
     // Logs the event and carries it out.
     void send_key_event(const KeyEvent& event);
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
@@ -96,9 +101,9 @@ class Host {
     // How often an event whose effect is to be counted (the primer's strokes)
     // has been sent since the host started; clearing the log keeps the count.
     std::uint64_t count(std::uint32_t event_id) const;
-    // How often modules have looked the token up through lookup_var.
+    // How often modules have looked the token up through lookup_var since the
+    // host started; clearing the log keeps the count.
     std::uint64_t lookups(std::uint32_t token) const;
-    void record_lookup(std::uint32_t token) { ++lookup_counts_[token]; }
 
     // --- Panel windows -------------------------------------------------------
     // Logs the request and opens or closes the window of the panel
@@ -142,6 +147,7 @@ class Host {
     std::optional<Held> held_;
     std::int64_t time_ms_ = 0;
     std::vector<KeyEvent> key_events_;
+    std::vector<std::uint32_t> lookups_;
     std::map<std::uint32_t, std::uint64_t> event_counts_;
     std::map<std::uint32_t, std::uint64_t> lookup_counts_;
     std::vector<std::uint32_t> window_toggles_;

@@ -114,6 +114,17 @@ constexpr EventEffect kEffects[] = {
     {kClockDisplayUp, kClockDisplay, Effect::kStep, 0.01, -9.99, 99.99, Range::kClamp},
     {kClockMinuteBack, kClockMinute, Effect::kClockMinute, -1},
     {kClockMinuteForward, kClockMinute, Effect::kClockMinute, 1},
+
+    // Navigation instruments: each course knob turns its receiver's course a
+    // degree at a time, all the way round. The course card shows the course at
+    // its top (the host turns a card counterclockwise by its value), so the
+    // card's token is the course. The ADF card knob turns its card likewise.
+    {kVor1CourseDown, kVor1CardRotation, Effect::kStep, -1, 0, 360, Range::kWrap},
+    {kVor1CourseUp, kVor1CardRotation, Effect::kStep, 1, 0, 360, Range::kWrap},
+    {kVor2CourseDown, kVor2CardRotation, Effect::kStep, -1, 0, 360, Range::kWrap},
+    {kVor2CourseUp, kVor2CardRotation, Effect::kStep, 1, 0, 360, Range::kWrap},
+    {kAdfCardDown, kAdfCardRotation, Effect::kStep, -1, 0, 360, Range::kWrap},
+    {kAdfCardUp, kAdfCardRotation, Effect::kStep, 1, 0, 360, Range::kWrap},
 };
 
 // Keeps a stepped value in its range. NaN and infinities start again from the low end.

@@ -42,8 +42,7 @@ void GAUGE_CALL lookup_var(ModuleVar* variable) {
         current_host->record_error("module called lookup_var without a variable");
         return;
     }
-    current_host->record_lookup(variable->token);
-    current_host->refresh(*variable);
+    current_host->look_up(*variable);
 }
 
 void unknown_slot_called(std::size_t slot) {
