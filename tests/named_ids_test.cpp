@@ -86,7 +86,8 @@ TEST_P(NamedIds, EveryDeclaredNumberIsKnownToTheHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltModules, NamedIds,
-                         testing::Values("Radios", "Ostrel0", "Ostrel1", "Ostrel2", "Ostrel4"),
+                         testing::Values("Radios", "Ostrel0", "Ostrel1", "Ostrel2", "Ostrel3",
+                                         "Ostrel4"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "element_rows.h"
 #include "host.h"
 #include "test_paths.h"
 
@@ -15,24 +16,12 @@ namespace {
 
 using gauge::Element;
 
-using Failure = std::array<std::uint32_t, 3>;  // key, action, reserved
-
-struct Row {
-    std::uint32_t kind;
-    std::uint32_t bitmap;
-    std::int32_t x, y;
-    std::int32_t offset_x, offset_y;
-    std::uint32_t image_flags;
-    std::uint32_t token;  // sprites: the rotation token
-    std::uint32_t count;  // icons: images; needles: degrees per update
-    bool has_callback;
-    std::vector<Failure> failures;
-    std::vector<gauge::NonlinearityEntry> table;  // needles
-};
+using test::ElementRow;
+using test::Failure;
 
 struct Tree {
     const char* gauge;
-    std::vector<Row> rows;
+    std::vector<ElementRow> rows;
 };
 
 const std::vector<Failure> kV1 = {{20, 2, 0}, {21, 2, 0}, {14, 2, 0}};
@@ -99,13 +88,6 @@ const Tree kTrees[] = {
      }},
 };
 
-std::vector<Failure> failures_of(const Element& element) {
-    std::vector<Failure> list;
-    for (const gauge::FailureEntry* f = element.failures; f != nullptr && f->key != 0; ++f)
-        list.push_back({f->key, f->action, f->reserved});
-    return list;
-}
-
 class VorAdfRecords : public testing::Test {
   protected:
     VorAdfRecords() { host.load_module_named("Ostrel1", test::kModuleFolder); }
@@ -117,65 +99,8 @@ class VorAdfRecords : public testing::Test {
 TEST_F(VorAdfRecords, ElementChainsAreDeclaredAsTheirTables) {
     for (const Tree& tree : kTrees) {
         host::Placement& placed = host.place("Ostrel1", tree.gauge);
-        ASSERT_EQ(placed.elements().size(), tree.rows.size()) << tree.gauge;
-        for (std::size_t i = 0; i < tree.rows.size(); ++i) {
-            SCOPED_TRACE(std::string(tree.gauge) + " element " + std::to_string(i + 1));
-            const Row& row = tree.rows[i];
-            const host::ElementState& state = placed.elements()[i];
-            Element& e = *state.element;
-            EXPECT_EQ(state.depth, static_cast<int>(i));
-            EXPECT_EQ(e.kind, row.kind);
-            EXPECT_EQ(e.bitmap, row.bitmap);
-            EXPECT_EQ(e.x, row.x);
-            EXPECT_EQ(e.y, row.y);
-            EXPECT_EQ(e.offset_x, row.offset_x);
-            EXPECT_EQ(e.offset_y, row.offset_y);
-            EXPECT_EQ(e.image_flags, row.image_flags);
-            EXPECT_EQ(e.special_flags, 0u);
-            EXPECT_EQ(e.gauge, &placed.gauge());
-            EXPECT_EQ(failures_of(e), row.failures);
-            const bool last = i + 1 == tree.rows.size();
-            if (last) {
-                EXPECT_TRUE(e.children == nullptr || e.children[0] == nullptr);
-            } else {
-                ASSERT_NE(e.children, nullptr);
-                EXPECT_EQ(e.children[0], placed.elements()[i + 1].element);
-                EXPECT_EQ(e.children[1], nullptr);
-            }
-            if (e.kind == gauge::kIcon) {
-                const auto& icon = *gauge::as<gauge::Icon>(&e);
-                EXPECT_EQ(icon.variable.token, row.token);
-                EXPECT_EQ(icon.icon_count, row.count);
-                EXPECT_EQ(icon.switch_type, 0u);
-                EXPECT_EQ(icon.scroll_x, 0);
-                EXPECT_EQ(icon.scroll_y, 0);
-                EXPECT_EQ(icon.callback != nullptr, row.has_callback);
-            } else if (e.kind == gauge::kNeedle) {
-                const auto& needle = *gauge::as<gauge::Needle>(&e);
-                EXPECT_EQ(needle.variable.token, row.token);
-                EXPECT_EQ(needle.max_degrees_per_update, row.count);
-                EXPECT_EQ(needle.callback != nullptr, row.has_callback);
-                ASSERT_EQ(needle.table_entries, row.table.size());
-                for (std::size_t t = 0; t < row.table.size(); ++t) {
-                    EXPECT_EQ(needle.table[t].x, row.table[t].x);
-                    EXPECT_EQ(needle.table[t].y, row.table[t].y);
-                    EXPECT_EQ(needle.table[t].value, row.table[t].value);
-                }
-                if (row.table.empty()) {
-                    EXPECT_EQ(needle.table, nullptr);
-                }
-            } else if (e.kind == gauge::kSprite) {
-                const auto& sprite = *gauge::as<gauge::Sprite>(&e);
-                EXPECT_EQ(sprite.rotation_variable.token, row.token);
-                EXPECT_EQ(sprite.rotation_scale, 1.0);
-                EXPECT_EQ(sprite.x_variable.token, 0u);
-                EXPECT_EQ(sprite.y_variable.token, 0u);
-                EXPECT_EQ(sprite.x_scale, 0.0);
-                EXPECT_EQ(sprite.y_scale, 0.0);
-                EXPECT_EQ(sprite.texture_scale_x, 0.95f);
-                EXPECT_EQ(sprite.texture_scale_y, 0.95f);
-            }
-        }
+        SCOPED_TRACE(tree.gauge);
+        test::expect_element_rows(placed, tree.rows);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "element_tree.h"
@@ -34,6 +35,20 @@ fs::path module_dir() {
 
 fs::path module_path(const std::string& name) {
     return module_dir() / (name + kSuffix);
+}
+
+const module_file::ModuleFile& module_file_named(const std::string& name) {
+    static std::map<std::string, module_file::ModuleFile> files;
+    auto found = files.find(name);
+    if (found == files.end())
+        found = files.emplace(name, module_file::read_module_file(module_path(name))).first;
+    return found->second;
+}
+
+const module_file::Bitmap& bitmap_of(const std::string& module, std::uint32_t id) {
+    const module_file::Bitmap* found = module_file_named(module).bitmap(id);
+    if (found == nullptr) throw std::runtime_error(module + " has no bitmap " + std::to_string(id));
+    return *found;
 }
 
 std::vector<fs::path> built_modules() {

@@ -22,6 +22,11 @@ std::vector<std::filesystem::path> built_modules();
 module_file::Format native_format();
 std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path);
 
+// A built module's file, read once for the whole test program.
+const module_file::ModuleFile& module_file_named(const std::string& name);
+// One of its bitmaps; throws naming the module and the id when it has none.
+const module_file::Bitmap& bitmap_of(const std::string& module, std::uint32_t id);
+
 // A module loaded for reading its declarations (dlopen or LoadLibrary); no
 // host services are installed and nothing in it is called.
 class LoadedDeclarations {

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,17 +25,10 @@ int brightest(const Rgb& p) {
 }
 
 const module_file::ModuleFile& module(const std::string& name) {
-    static std::map<std::string, module_file::ModuleFile> files;
-    auto found = files.find(name);
-    if (found == files.end())
-        found = files.emplace(name, module_file::read_module_file(module_path(name))).first;
-    return found->second;
+    return module_file_named(name);
 }
-
 const Bitmap& bitmap(const std::string& name, std::uint32_t id) {
-    const Bitmap* found = module(name).bitmap(id);
-    if (found == nullptr) throw std::runtime_error(name + " has no bitmap " + std::to_string(id));
-    return *found;
+    return bitmap_of(name, id);
 }
 
 int count(const Bitmap& image, Rgb colour) {
