@@ -286,7 +286,9 @@ void Host::advance_time_ms(std::int64_t milliseconds) {
     if (milliseconds < 0) throw std::invalid_argument("host time cannot go back");
     const std::int64_t end = time_ms_ + milliseconds;
     auto step_to = [&](std::int64_t when) {
-        variables_.advance_time_base(static_cast<double>(when - time_ms_) / 1000.0);
+        const double seconds = static_cast<double>(when - time_ms_) / 1000.0;
+        variables_.advance_time_base(seconds);
+        aircraft_->advance(seconds, variables_);
         time_ms_ = when;
     };
     while (held_ && (held_->area->rect->flags & kMouseRepeat) != 0 &&
@@ -303,9 +305,14 @@ void Host::advance_time_ms(std::int64_t milliseconds) {
 
 void Host::send_key_event(const KeyEvent& event) {
     key_events_.push_back(event);
-    carry_out(event, variables_);
+    aircraft_->carry_out(event, variables_);
     const EventEffect* effect = find_effect(event.id);
     if (effect != nullptr && effect->effect == Effect::kCount) ++event_counts_[event.id];
+}
+
+void Host::set_aircraft(std::unique_ptr<Aircraft> aircraft) {
+    if (!aircraft) throw std::invalid_argument("the host needs an aircraft");
+    aircraft_ = std::move(aircraft);
 }
 
 std::uint64_t Host::lookups(std::uint32_t token) const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft.h"
 #include "key_events.h"
 #include "loaded_module.h"
 #include "panel_windows.h"
@@ -94,7 +95,12 @@ class Host {
     void look_up(gauge::ModuleVar& variable);
     const std::vector<std::uint32_t>& lookups() const { return lookups_; }
     void clear_lookups() { lookups_.clear(); }
-    // Logs the event and carries it out.
+    // The aircraft that carries out key events and moves the variables with
+    // time: the plain effect table until another is given. Throws
+    // std::invalid_argument for none.
+    void set_aircraft(std::unique_ptr<Aircraft> aircraft);
+    Aircraft& aircraft() { return *aircraft_; }
+    // Logs the event and has the aircraft carry it out.
     void send_key_event(const KeyEvent& event);
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
     void clear_key_events() { key_events_.clear(); }
@@ -142,6 +148,7 @@ class Host {
     void remove_placements_of(const LoadedModule& module);
 
     HostVariables variables_;
+    std::unique_ptr<Aircraft> aircraft_ = std::make_unique<EffectTableAircraft>();
     std::map<std::string, std::unique_ptr<LoadedModule>> modules_;
     std::vector<std::unique_ptr<Placement>> placements_;
     std::optional<Held> held_;
