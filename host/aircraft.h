@@ -10,6 +10,16 @@
 
 namespace host {
 
+// The pilot's hands on the flight controls, each from -1 to 1: elevator
+// (positive pulls the nose up), ailerons (positive rolls right), rudder
+// (positive yaws right). Throttle, mixture, propeller and flaps are levers of
+// the panel and reach the aircraft as key events.
+struct FlightControls {
+    double elevator = 0;
+    double ailerons = 0;
+    double rudder = 0;
+};
+
 class Aircraft {
   public:
     virtual ~Aircraft() = default;
@@ -18,6 +28,9 @@ class Aircraft {
     virtual bool carry_out(const KeyEvent& event, HostVariables& variables) = 0;
     // Host time moved on by `seconds`; the time base has already grown.
     virtual void advance(double seconds, HostVariables& variables) = 0;
+    // The flight controls as they stand from now on; an aircraft without a
+    // flight model ignores them.
+    virtual void steer(const FlightControls&) {}
 };
 
 // Each event's effect from the host's table (key_events.h); time changes
