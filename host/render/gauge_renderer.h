@@ -23,6 +23,11 @@ struct RenderOptions {
     // Needles jump to their values at once instead of turning by at most their
     // degrees per update (one update per drawing).
     bool settle_needles = true;
+    // Night: the panel is dark; elements whose image flags say luminous
+    // (displays, lamps) keep their brightness, and the panel lights brighten
+    // the rest.
+    bool night = false;
+    bool panel_lights = false;
 };
 
 // Failure actions the renderer applies while a failure key is active.
