@@ -156,7 +156,9 @@ void Host::update(Placement& placement) {
 }
 
 void Host::update_all() {
-    for (Placement* placed : placements()) update(*placed);
+    // By index: a gauge callback cannot add placements, and the pass makes no
+    // list of its own.
+    for (std::size_t at = 0; at < placements_.size(); ++at) update(*placements_[at]);
 }
 
 void Host::refresh(ModuleVar& variable) {

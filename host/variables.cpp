@@ -4,9 +4,12 @@
 
 namespace host {
 
+HostVariables::HostVariables() : direct_(kDirectTokens, 0) {}
+
 std::uint64_t HostVariables::bits(std::uint32_t token) const {
-    const auto found = bits_.find(token);
-    return found == bits_.end() ? 0 : found->second;
+    if (token < kDirectTokens) return direct_[token];
+    const auto found = others_.find(token);
+    return found == others_.end() ? 0 : found->second;
 }
 
 double HostVariables::number(std::uint32_t token) const {
@@ -18,7 +21,10 @@ std::uint32_t HostVariables::whole(std::uint32_t token) const {
 }
 
 void HostVariables::set_bits(std::uint32_t token, std::uint64_t bits) {
-    bits_[token] = bits;
+    if (token < kDirectTokens)
+        direct_[token] = bits;
+    else
+        others_[token] = bits;
 }
 
 void HostVariables::set_number(std::uint32_t token, double value) {

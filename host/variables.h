@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace host {
 
@@ -15,6 +16,8 @@ inline constexpr double kTimeBaseUnitsPerSecond = 18.0;
 
 class HostVariables {
   public:
+    HostVariables();
+
     // Every variable holds 0 until set.
     std::uint64_t bits(std::uint32_t token) const;
     double number(std::uint32_t token) const;
@@ -28,7 +31,11 @@ class HostVariables {
     void advance_time_base(double seconds);
 
   private:
-    std::map<std::uint32_t, std::uint64_t> bits_;
+    // Every token the panel uses is small: those are read by index, at every
+    // refresh of every update; the rest through the map.
+    static constexpr std::uint32_t kDirectTokens = 4096;
+    std::vector<std::uint64_t> direct_;
+    std::map<std::uint32_t, std::uint64_t> others_;
 };
 
 }  // namespace host

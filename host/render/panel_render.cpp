@@ -20,6 +20,8 @@ RenderOptions apply_situation(const RenderRequest& request, host::Host& host,
     RenderOptions options;
     if (request.state) apply_state_file(*request.state, host, renderer, options);
     if (request.selection) options.selection_id = *request.selection;
+    options.night = request.night;
+    options.panel_lights = request.panel_lights;
     for (const std::uint32_t key : request.failures) renderer.set_failure(key, true);
     const auto& errors = host.errors();
     problems.assign(errors.begin() + static_cast<std::ptrdiff_t>(start), errors.end());

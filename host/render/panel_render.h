@@ -24,6 +24,8 @@ struct RenderRequest {
     std::optional<int> width;           // a gauge scaled to this width; none: its own size
     std::optional<std::int32_t> selection;
     std::vector<std::uint32_t> failures;
+    bool night = false;         // the panel by night: only luminous elements keep their light
+    bool panel_lights = false;  // at night, the panel lights on
 };
 
 struct RenderResult {

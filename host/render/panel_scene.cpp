@@ -80,7 +80,8 @@ PanelScene::PanelScene(host::Host& host, const panel::PanelConfig& config,
                 const int height = entry.height.value_or(std::max(
                     1, static_cast<int>(
                            std::lround(static_cast<double>(width) * own_height / own_width))));
-                gauges_.push_back({&window, &entry, &placement, width, height});
+                gauges_.push_back(
+                    {&window, &entry, &placement, width, height, own_width, own_height});
             } catch (const std::exception& error) {
                 throw std::runtime_error(line_of(config, entry.line) + error.what());
             }
@@ -88,44 +89,135 @@ PanelScene::PanelScene(host::Host& host, const panel::PanelConfig& config,
     }
 }
 
+const Image* PanelScene::background(const panel::Window& window) {
+    if (window.background_file.empty()) return nullptr;
+    auto found = backgrounds_.find(&window);
+    if (found == backgrounds_.end())
+        found = backgrounds_
+                    .emplace(&window,
+                             read_bmp_file(config_.file.parent_path() / window.background_file))
+                    .first;
+    return &found->second;
+}
+
 std::pair<int, int> PanelScene::window_size(const panel::Window& window) {
     if (window.size) return {window.size->width, window.size->height};
-    if (!window.background_file.empty()) {
-        const Image background = read_bmp_file(config_.file.parent_path() / window.background_file);
-        return {background.width(), background.height()};
-    }
+    if (const Image* picture = background(window)) return {picture->width(), picture->height()};
     throw std::runtime_error(line_of(config_, window.line) + "window has no size");
 }
 
-Image PanelScene::draw_window(const panel::Window& window, const RenderOptions& options) {
-    const auto [width, height] = window_size(window);
+Image PanelScene::backdrop(const panel::Window& window, int width, int height, Lighting lighting) {
     Image image(width, height);
     ContextPtr context = image.context();
     cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
     cairo_paint(cr);
-    if (!window.background_file.empty()) {
-        const Image background = read_bmp_file(config_.file.parent_path() / window.background_file);
-        cairo_save(cr);
-        cairo_scale(cr, static_cast<double>(width) / background.width(),
-                    static_cast<double>(height) / background.height());
-        cairo_set_source_surface(cr, background.surface(), 0, 0);
+    if (const Image* picture = background(window)) {
+        cairo_scale(cr, static_cast<double>(width) / picture->width(),
+                    static_cast<double>(height) / picture->height());
+        cairo_set_source_surface(cr, picture->surface(), 0, 0);
         cairo_paint(cr);
-        cairo_restore(cr);
     }
+    check(cr, "drawing a panel window's background");
+    context.reset();
+    light_image(image, lighting);
+    return image;
+}
+
+Image PanelScene::draw_window(const panel::Window& window, const RenderOptions& options) {
+    WindowFrame frame(window);
+    draw_window_into(frame, options);
+    return std::move(frame).take_image();
+}
+
+void PanelScene::update_window(const panel::Window& window) {
     for (const PlacedGauge& gauge : gauges_) {
         if (gauge.window != &window) continue;
         const std::size_t since = host_.errors().size();
         host_.update(*gauge.placement);
-        const Image picture =
-            renderer_.draw_scaled(*gauge.placement, gauge.width, gauge.height, options);
+        if (host_.errors().size() == since) continue;
         for (std::string& problem : errors_naming(host_, since, gauge.placement->alias()))
             problems_.push_back(std::move(problem));
-        cairo_set_source_surface(cr, picture.surface(), gauge.entry->x, gauge.entry->y);
+    }
+}
+
+const std::vector<Box>& PanelScene::draw_window_into(WindowFrame& frame,
+                                                     const RenderOptions& options) {
+    update_window(frame.window());
+    return paint_frame(frame, options);
+}
+
+const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const RenderOptions& options) {
+    const panel::Window& window = frame.window();
+    const double scale = frame.scale_;
+    if (!frame.image_) {
+        const auto [width, height] = window_size(window);
+        frame.image_.emplace(std::max(1, static_cast<int>(std::lround(width * scale))),
+                             std::max(1, static_cast<int>(std::lround(height * scale))));
+        frame.context_ = frame.image_->context();
+        frame.whole_ = true;
+    }
+    const Image& image = *frame.image_;
+    const bool open = host_.panel_windows().is_open(window.number);
+    if (open && !frame.was_open_) frame.whole_ = true;
+    frame.was_open_ = open;
+    const Lighting lighting = panel_lighting(options);
+    if (!frame.backdrop_ || frame.backdrop_lighting_ != lighting) {
+        frame.backdrop_ = backdrop(window, image.width(), image.height(), lighting);
+        frame.backdrop_lighting_ = lighting;
+        frame.whole_ = true;
+    }
+    if (frame.slots_.empty() && !gauges_.empty()) {
+        for (const PlacedGauge& gauge : gauges_)
+            if (gauge.window == &window) frame.slots_.push_back({&gauge, {}, {}});
+        frame.whole_ = true;
+    }
+
+    frame.damage_.clear();
+    for (WindowFrame::GaugeSlot& slot : frame.slots_) {
+        const PlacedGauge& gauge = *slot.gauge;
+        const GaugeView view{gauge.entry->x * scale, gauge.entry->y * scale,
+                             scale * gauge.width / gauge.own_width,
+                             scale * gauge.height / gauge.own_height};
+        renderer_.look(*gauge.placement, view, options, slot.next);
+        if (frame.whole_) continue;
+        if (slot.next.size() != slot.shown.size()) {
+            frame.whole_ = true;
+            continue;
+        }
+        for (std::size_t at = 0; at < slot.next.size(); ++at) {
+            const ElementLook& before = slot.shown[at];
+            const ElementLook& now = slot.next[at];
+            if (now.same(before)) continue;
+            if (before.drawn()) frame.damage(before.box);
+            if (now.drawn()) frame.damage(now.box);
+        }
+    }
+    if (frame.whole_) {
+        frame.damage_.assign(1, Box{0, 0, image.width(), image.height()});
+        frame.whole_ = false;
+    } else {
+        frame.merge_damage();
+    }
+
+    cairo_t* cr = frame.context_.get();
+    for (const Box& box : frame.damage_) {
+        cairo_save(cr);
+        cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, frame.backdrop_->surface(), 0, 0);
         cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const WindowFrame::GaugeSlot& slot : frame.slots_)
+            for (const ElementLook& look : slot.next)
+                if (look.drawn() && look.box.intersects(box)) paint_look(cr, look);
+        cairo_restore(cr);
     }
     check(cr, "drawing a panel window");
-    return image;
+    cairo_surface_flush(image.surface());
+    for (WindowFrame::GaugeSlot& slot : frame.slots_) std::swap(slot.shown, slot.next);
+    return frame.damage_;
 }
 
 Image PanelScene::draw_all(const RenderOptions& options) {

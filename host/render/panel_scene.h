@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "gauge_renderer.h"
 #include "host.h"
 #include "panel_config.h"
+#include "window_frame.h"
 
 namespace render {
 
@@ -18,6 +20,8 @@ struct PlacedGauge {
     host::Placement* placement;
     int width;  // in the window's units, which are the picture's pixels
     int height;
+    int own_width;  // the gauge's own pixels: its background bitmap's size
+    int own_height;
 };
 
 class PanelScene {
@@ -39,18 +43,31 @@ class PanelScene {
     // Every open window (host::PanelWindows), one below the other.
     Image draw_all(const RenderOptions& options = {});
 
+    // Drawing again and again (window_frame.h): updates the frame's gauges,
+    // then paints what changed since the frame's last drawing. Returns the
+    // rectangles painted (frame.damage()).
+    const std::vector<Box>& draw_window_into(WindowFrame& frame, const RenderOptions& options = {});
+    // The two halves of it: the host update of a window's gauges, and the
+    // painting of what changed without an update.
+    void update_window(const panel::Window& window);
+    const std::vector<Box>& paint_frame(WindowFrame& frame, const RenderOptions& options = {});
+
     // Host errors recorded while this scene's gauges were updated and drawn,
     // each beginning with the gauge's placement name.
     const std::vector<std::string>& problems() const { return problems_; }
 
   private:
     std::pair<int, int> window_size(const panel::Window& window);
+    // The window's background bitmap, read once; null for none.
+    const Image* background(const panel::Window& window);
+    Image backdrop(const panel::Window& window, int width, int height, Lighting lighting);
 
     host::Host& host_;
     const panel::PanelConfig& config_;
     GaugeRenderer& renderer_;
     std::vector<PlacedGauge> gauges_;
     std::vector<std::string> problems_;
+    std::map<const panel::Window*, Image> backgrounds_;
 };
 
 // Host errors recorded from index `since` on, each beginning with `alias` (the

@@ -37,6 +37,10 @@ std::optional<RenderCommand> parse_render_words(const std::vector<std::string>& 
             const auto key = positive(words[++at], 0x7FFFFFFF);
             if (!key) return std::nullopt;
             request.failures.push_back(static_cast<std::uint32_t>(*key));
+        } else if (word == "--night") {
+            request.night = true;
+        } else if (word == "--panel-lights") {
+            request.panel_lights = true;
         } else if (word.starts_with("--") || !request.subject.empty()) {
             return std::nullopt;
         } else {

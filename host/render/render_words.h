@@ -2,6 +2,7 @@
 // "render" take them:
 //   PANEL_CFG|Module!Gauge --out FILE.png [--modules DIR] [--state FILE]
 //   [--window NUMBER|TITLE] [--width PIXELS] [--selection ID] [--fail KEY]...
+//   [--night] [--panel-lights]
 #pragma once
 
 #include <filesystem>

@@ -69,13 +69,23 @@ std::string text_as_utf8(const std::string& bytes) {
 Image draw_text_box(const std::string& text, int box_width, int box_height, const TextStyle& style,
                     host::CharacterRange highlight) {
     Image image(box_width, box_height);
+    draw_text_into(image, text, style, highlight);
+    return image;
+}
+
+void draw_text_into(Image& image, const std::string& text, const TextStyle& style,
+                    host::CharacterRange highlight) {
+    const int box_width = image.width();
+    const int box_height = image.height();
     ContextPtr context = image.context();
     cairo_t* cr = context.get();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     set_source_bgr(cr, style.background_colour);
     cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     const std::string utf8 = text_as_utf8(text);
-    if (utf8.empty()) return image;
+    if (utf8.empty()) return;
 
     std::unique_ptr<PangoLayout, GObjectDeleter> layout(pango_cairo_create_layout(cr));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
@@ -118,7 +128,6 @@ Image draw_text_box(const std::string& text, int box_width, int box_height, cons
     cairo_move_to(cr, left, top);
     pango_cairo_show_layout(cr, layout.get());
     check(cr, "drawing a text");
-    return image;
 }
 
 }  // namespace render
