@@ -1,5 +1,5 @@
 // gauge_bench: the benchmarks of panel_benchmarks.cpp, then the goals they are
-// held to, as ratios of figures measured in the same run.
+// held to, as ratios of figures (CPU time) measured in the same run.
 //
 //   gauge_bench [Google Benchmark options, e.g. --benchmark_filter=frame]
 #include <benchmark/benchmark.h>
@@ -14,7 +14,10 @@
 namespace {
 
 struct Figure {
-    double seconds = 0;  // per iteration
+    // CPU seconds per iteration: the benchmarks are single-threaded, and on a
+    // machine shared with other work the CPU time varies far less than the
+    // wall-clock time.
+    double seconds = 0;
     std::map<std::string, double> counters;
 };
 
@@ -26,7 +29,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             Figure figure;
             figure.seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             for (const auto& [name, counter] : run.counters) figure.counters[name] = counter.value;
             figures[run.run_name.function_name] = figure;
         }

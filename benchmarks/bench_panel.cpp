@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -68,8 +69,8 @@ BenchPanel::BenchPanel(double frame_scale) {
     scene = std::make_unique<render::PanelScene>(host, config, module_folder(), renderer);
     const std::filesystem::path state = config.file.parent_path() / "cruise.state";
     if (std::filesystem::exists(state)) apply_state_file(state, host, renderer, options);
-    for (const Moving& moving : kFlight)
-        if (const auto token = host::parse_token(moving.name)) flight_.push_back({*token, 0});
+    for (std::size_t at = 0; at < std::size(kFlight); ++at)
+        if (const auto token = host::parse_token(kFlight[at].name)) flight_.push_back({*token, at});
     for (const panel::Window& window : config.windows) {
         if (!host.panel_windows().is_open(window.number)) continue;
         frames.push_back(std::make_unique<render::WindowFrame>(window, frame_scale));
@@ -84,14 +85,12 @@ void BenchPanel::vary(std::uint64_t step) {
     // One step is a frame at 30 a second; each token swings with a period of
     // its own so that they do not move in step.
     const double seconds = static_cast<double>(step) / 30.0;
-    std::size_t at = 0;
-    for (const Moving& moving : kFlight) {
-        if (!host::parse_token(moving.name)) continue;
+    for (std::size_t at = 0; at < flight_.size(); ++at) {
+        const Moving& moving = kFlight[flight_[at].second];
         const double period = 4.0 + static_cast<double>(at);
         const double value =
             moving.cruise + moving.swing * std::sin(2 * 3.141592653589793 * seconds / period);
         host.variables().set_number(flight_[at].first, value);
-        ++at;
     }
 }
 

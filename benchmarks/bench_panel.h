@@ -61,7 +61,7 @@ class BenchPanel {
 
   private:
     std::vector<host::Placement*> placements_;
-    std::vector<std::pair<std::uint32_t, double>> flight_;  // token, cruise value
+    std::vector<std::pair<std::uint32_t, std::size_t>> flight_;  // token, its line of the flight
 };
 
 }  // namespace bench

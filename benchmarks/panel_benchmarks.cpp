@@ -47,6 +47,12 @@ void with_panel(benchmark::State& state, Body&& body) {
     }
 }
 
+// An update pass does the same work whatever the values, and lasts about a
+// microsecond: pausing the clock around each change of the variables would
+// cost more than the pass. The flight moves on every so many passes instead,
+// within the timing, alike for the pass and its floor.
+constexpr std::uint64_t kVaryEvery = 64;
+
 void report_allocations(benchmark::State& state, std::uint64_t allocations) {
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -72,9 +78,7 @@ void update_pass(benchmark::State& state) {
         std::uint64_t step = 0;
         std::uint64_t allocations = 0;
         for (auto _ : state) {
-            state.PauseTiming();
-            panel.vary(++step);
-            state.ResumeTiming();
+            if (++step % kVaryEvery == 0) panel.vary(step / kVaryEvery);
             const AllocationCount count;
             panel.host.update_all();
             allocations += count.total();
@@ -118,9 +122,7 @@ void bare_callbacks(benchmark::State& state) {
         const std::vector<host::Placement*> placements = panel.host.placements();
         std::uint64_t step = 0;
         for (auto _ : state) {
-            state.PauseTiming();
-            panel.vary(++step);
-            state.ResumeTiming();
+            if (++step % kVaryEvery == 0) panel.vary(step / kVaryEvery);
             // Module code may call the host's services (lookup_var).
             host::ActiveHostScope scope(panel.host);
             for (host::Placement* placement : placements) {
@@ -131,6 +133,9 @@ void bare_callbacks(benchmark::State& state) {
                     call_callbacks(element.element);
             }
         }
+        std::size_t elements = 0;
+        for (host::Placement* placement : placements) elements += placement->elements().size();
+        state.counters["elements"] = static_cast<double>(elements);
     });
 }
 

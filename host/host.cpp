@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "host_fields.h"
 #include "module_error.h"
@@ -161,12 +162,20 @@ void Host::update_all() {
     for (std::size_t at = 0; at < placements_.size(); ++at) update(*placements_[at]);
 }
 
-void Host::refresh(ModuleVar& variable) {
+namespace {
+
+// Copied as bytes: any bit pattern, signalling NaNs included, arrives intact.
+[[gnu::always_inline]] inline void copy_value(const HostVariables& variables, ModuleVar& variable) {
     if (variable.token == kTokenNone) return;
-    // Copied as bytes: any bit pattern, signalling NaNs included, arrives intact.
-    const std::uint64_t bits = variables_.bits(variable.token);
+    const std::uint64_t bits = variables.bits(variable.token);
     std::memcpy(reinterpret_cast<char*>(&variable) + offsetof(ModuleVar, value), &bits,
                 sizeof bits);
+}
+
+}  // namespace
+
+void Host::refresh(ModuleVar& variable) {
+    copy_value(variables_, variable);
 }
 
 void Host::look_up(ModuleVar& variable) {
@@ -175,12 +184,14 @@ void Host::look_up(ModuleVar& variable) {
     refresh(variable);
 }
 
-double Host::value_of(ElementState& state, ModuleVar& variable, ElementCallback callback) {
-    refresh(variable);
+[[gnu::always_inline]] inline double Host::value_of(ElementState& state, ModuleVar& variable,
+                                                    ElementCallback callback) {
+    copy_value(variables_, variable);
     return callback != nullptr ? callback(state.element) : variable.value;
 }
 
-void Host::update_element(Placement& placement, ElementState& state) {
+// Inlined into the update loop: it runs for every element of every update.
+[[gnu::always_inline]] inline void Host::update_element(Placement& placement, ElementState& state) {
     Element* element = state.element;
     state.hidden = (element->image_flags & kImageHidden) != 0;
     auto& values = state.values;
@@ -196,13 +207,17 @@ void Host::update_element(Placement& placement, ElementState& state) {
         }
         case kString: {
             auto* string = as<String>(element);
-            for (ModuleVar& variable : string->variables) refresh(variable);
+            for (ModuleVar& variable : string->variables) copy_value(variables_, variable);
             state.buffer->reset();
             string->text = state.buffer->text();
             values[0] = string->callback != nullptr ? string->callback(element)
                                                     : string->variables[0].value;
             state.value_count = 1;
-            state.text = state.buffer->contents();
+            // The text up to its NUL, at most the maximum characters, copied
+            // into the string the state keeps (no new string each update).
+            const char* text = state.buffer->text();
+            const std::string_view written(text, strnlen(text, string->max_chars));
+            if (state.text != written) state.text.assign(written);
             if (state.buffer->overrun()) {
                 record_error(placement.alias() + " element " + std::to_string(state.number) +
                              ": text callback wrote past its buffer of " +

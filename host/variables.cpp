@@ -6,8 +6,7 @@ namespace host {
 
 HostVariables::HostVariables() : direct_(kDirectTokens, 0) {}
 
-std::uint64_t HostVariables::bits(std::uint32_t token) const {
-    if (token < kDirectTokens) return direct_[token];
+std::uint64_t HostVariables::other_bits(std::uint32_t token) const {
     const auto found = others_.find(token);
     return found == others_.end() ? 0 : found->second;
 }

@@ -19,7 +19,9 @@ class HostVariables {
     HostVariables();
 
     // Every variable holds 0 until set.
-    std::uint64_t bits(std::uint32_t token) const;
+    std::uint64_t bits(std::uint32_t token) const {
+        return token < kDirectTokens ? direct_[token] : other_bits(token);
+    }
     double number(std::uint32_t token) const;
     std::uint32_t whole(std::uint32_t token) const;
 
@@ -31,6 +33,8 @@ class HostVariables {
     void advance_time_base(double seconds);
 
   private:
+    std::uint64_t other_bits(std::uint32_t token) const;
+
     // Every token the panel uses is small: those are read by index, at every
     // refresh of every update; the rest through the map.
     static constexpr std::uint32_t kDirectTokens = 4096;
