@@ -78,4 +78,10 @@ struct ElementLook {
 // Paints a look onto `cr` (whose own transformation is the identity).
 void paint_look(cairo_t* cr, const ElementLook& look);
 
+// Paints `picture` with its top-left corner at the current origin, through the
+// current transformation. The source is padded (its edge pixels extend) and
+// only its own rectangle is filled, so a turned or scaled bitmap gets no dark
+// or faded fringe from sampling outside its pixels.
+void paint_picture(cairo_t* cr, const Image& picture);
+
 }  // namespace render

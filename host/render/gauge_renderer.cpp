@@ -35,19 +35,6 @@ double radians(double degrees) {
     return std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
 }
 
-// Paints `picture` with its top-left corner at the current origin, through the
-// current transformation. The source is padded (its edge pixels extend) and
-// only its own rectangle is filled, so a turned or scaled bitmap gets no dark
-// or faded fringe from sampling outside its pixels.
-void paint_picture(cairo_t* cr, const Image& picture) {
-    cairo_set_source_surface(cr, picture.surface(), 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(cr);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    cairo_rectangle(cr, 0, 0, picture.width(), picture.height());
-    cairo_fill(cr);
-}
-
 // Pure black pixels of an opaque picture become transparent (image flag 0x1).
 void drop_pure_black(Image& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -138,24 +125,6 @@ double travel_fraction(double value, double minimum, double maximum) {
 }
 
 }  // namespace
-
-void paint_look(cairo_t* cr, const ElementLook& look) {
-    if (look.picture == nullptr) return;
-    const cairo_matrix_t& m = look.matrix;
-    if (m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
-        m.y0 == std::floor(m.y0)) {
-        // A whole-pixel move samples no pixel outside the picture: a plain copy.
-        cairo_set_source_surface(cr, look.picture->surface(), m.x0, m.y0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, m.x0, m.y0, look.picture->width(), look.picture->height());
-        cairo_fill(cr);
-        return;
-    }
-    cairo_save(cr);
-    cairo_transform(cr, &look.matrix);
-    paint_picture(cr, *look.picture);
-    cairo_restore(cr);
-}
 
 // What the renderer remembers of an element between drawings.
 struct GaugeRenderer::ElementMemory {

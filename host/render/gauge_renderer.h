@@ -78,8 +78,6 @@ class GaugeRenderer {
     const std::set<std::uint32_t>& active_failures() const { return failures_; }
 
     BitmapLibrary& bitmaps() { return bitmaps_; }
-    // A picture scaled by (scale_x, scale_y) and lit; kept for later calls.
-    const Image& variant(const Image& source, double scale_x, double scale_y, Lighting lighting);
 
   private:
     struct ElementMemory;
@@ -98,6 +96,8 @@ class GaugeRenderer {
         auto operator<=>(const VariantKey&) const = default;
     };
 
+    // A picture scaled by (scale_x, scale_y) and lit, made once and kept.
+    const Image& variant(const Image& source, double scale_x, double scale_y, Lighting lighting);
     GaugeMemory& memory_of(const host::Placement& placement);
     Shown shown_state(const host::ElementState& state, ElementMemory& memory, FailureAction action);
     FailureAction failure_action(const gauge::Element& element) const;

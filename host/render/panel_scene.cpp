@@ -189,8 +189,8 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
             const ElementLook& before = slot.shown[at];
             const ElementLook& now = slot.next[at];
             if (now.same(before)) continue;
-            if (before.drawn()) frame.damage(before.box);
-            if (now.drawn()) frame.damage(now.box);
+            if (before.drawn()) frame.add_damage(before.box);
+            if (now.drawn()) frame.add_damage(now.box);
         }
     }
     if (frame.whole_) {

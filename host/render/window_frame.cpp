@@ -31,7 +31,7 @@ Image WindowFrame::take_image() && {
     return std::move(*image_);
 }
 
-void WindowFrame::damage(const Box& box) {
+void WindowFrame::add_damage(const Box& box) {
     const Box within = box.clipped({0, 0, image_->width(), image_->height()});
     if (!within.empty()) damage_.push_back(within);
 }

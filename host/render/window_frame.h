@@ -14,7 +14,10 @@
 //
 // The whole window is damaged at the first drawing, after invalidate(), when
 // the lighting changes and when the window opens again. In steady state a
-// drawing reads no file and allocates nothing.
+// drawing reads no file and allocates nothing. A frame belongs to the scene
+// that draws it first; each element keeps one picture of its text (and of a
+// moving image or sprite), so a window drawn by two frames of different
+// scales draws its texts again each time.
 //
 // PanelScene::draw_window and draw_all still give fresh pictures; they draw
 // through a frame of their own.
@@ -55,7 +58,8 @@ class WindowFrame {
     void invalidate() { whole_ = true; }
 
     // What the elements of the window's gauges show in image(): one list per
-    // gauge, in the order they are drawn, one look per element.
+    // gauge, in the order they are drawn, one look per element; valid until
+    // the next drawing of any frame or picture with the same renderer.
     std::size_t gauge_count() const { return slots_.size(); }
     const std::vector<ElementLook>& looks(std::size_t gauge) const {
         return slots_.at(gauge).shown;
@@ -74,7 +78,7 @@ class WindowFrame {
     };
 
     // Adds `box`, within the picture, to the damage.
-    void damage(const Box& box);
+    void add_damage(const Box& box);
     // Joins touching rectangles; many become their union.
     void merge_damage();
 
