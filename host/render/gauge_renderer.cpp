@@ -96,7 +96,6 @@ ElementLook look_at(const Image& picture, std::uint64_t version, double x, doubl
     look.picture = &picture;
     look.version = version;
     cairo_matrix_init_translate(&look.matrix, x, y);
-    look.box = box_through(look.matrix, picture.width(), picture.height());
     return look;
 }
 
@@ -148,6 +147,7 @@ struct GaugeRenderer::ElementMemory {
     Lighting variant_lighting = Lighting::kDay;
     const Image* variant = nullptr;
     std::optional<records::NeedleTable> table;
+    ElementLook last_look;               // as look_of() last gave it
     const Image* window_hole = nullptr;  // moving images and sprites
     const Image* window_frame = nullptr;
 
@@ -170,6 +170,7 @@ struct GaugeRenderer::ElementMemory {
         window_hole = nullptr;
         window_frame = nullptr;
         own.reset();
+        last_look = {};
     }
 };
 
@@ -346,6 +347,13 @@ ElementLook GaugeRenderer::look_of(const host::Placement& placement,
         }
     }
     memory.drawn_before = true;
+    // Most elements look as they did: their box is the one worked out then.
+    if (look.drawn()) {
+        look.box = look.same(memory.last_look)
+                       ? memory.last_look.box
+                       : box_through(look.matrix, look.picture->width(), look.picture->height());
+    }
+    memory.last_look = look;
     return look;
 }
 
@@ -413,7 +421,6 @@ ElementLook GaugeRenderer::needle_look(const host::LoadedModule& module, const E
     cairo_matrix_translate(&m, -element.offset_x, -element.offset_y);
     cairo_matrix_scale(&m, static_cast<double>(source.width()) / picture.width(),
                        static_cast<double>(source.height()) / picture.height());
-    look.box = box_through(m, picture.width(), picture.height());
     return look;
 }
 
