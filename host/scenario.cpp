@@ -146,6 +146,10 @@ class Runner {
         } else if (const auto extra = options_.extra_commands.find(command);
                    extra != options_.extra_commands.end()) {
             extra->second(host_, w, label_);
+        } else if (command == "render") {
+            // A build without the renderer (the Windows one) plays the same
+            // scenarios: their pictures are the only thing it leaves out.
+            out_ << label_ << ":" << line_ << ": render: this build draws no pictures; skipped\n";
         } else {
             throw LineError("unknown command '" + command + "'");
         }

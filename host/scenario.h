@@ -27,7 +27,8 @@
 //   panel PANEL_CFG                          uses the configuration's panel windows
 //   expect window IDENT open|closed          the panel window with that ident=
 //   show ALIAS | show events | show windows | print "TEXT"
-//   render ...                               where the program adds it (ScenarioCommand)
+//   render ...                               where the program adds it (ScenarioCommand);
+//                                            elsewhere noted and skipped
 //
 // Element states are those of the last update. Host errors not expected by the
 // end of the file count as failures.
