@@ -3,6 +3,7 @@
 //   gaugehost inspect MODULE_FILE
 //   gaugehost run [--modules DIR] [--verbose] SCENARIO_FILE...
 //   gaugehost check [--modules DIR] PANEL_CFG...
+//   gaugehost feed ... | gaugehost replay RECORDING ...            (live feed)
 //   gaugehost render PANEL_CFG|Module!Gauge --out FILE.png ...   (native build)
 //
 // The module folder defaults to ../gauges beside the program, where the build
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "feed_command.h"
 #include "host.h"
 #include "module_description.h"
 #include "panel_check.h"
@@ -29,7 +31,8 @@ namespace {
 int usage() {
     std::cerr << "usage: gaugehost inspect MODULE_FILE\n"
                  "       gaugehost run [--modules DIR] [--verbose] SCENARIO_FILE...\n"
-                 "       gaugehost check [--modules DIR] PANEL_CFG...\n";
+                 "       gaugehost check [--modules DIR] PANEL_CFG...\n"
+              << tools::kFeedUsage;
 #ifdef GAUGEHOST_RENDER
     std::cerr << tools::kRenderUsage;
 #endif
@@ -101,6 +104,9 @@ int main(int argc, char** argv) {
         if (command == "inspect") return inspect(arguments);
         if (command == "run") return run(arguments);
         if (command == "check") return check(arguments);
+        if (command == "feed")
+            return tools::feed_command(arguments, tools::program_folder() / ".." / "gauges");
+        if (command == "replay") return tools::replay_command(arguments);
 #ifdef GAUGEHOST_RENDER
         if (command == "render")
             return tools::render_command(arguments, tools::program_folder() / ".." / "gauges");
