@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "aircraft/units.h"
 #include "host.h"
 #include "ids.h"
+#include "scenario.h"
 #include "test_paths.h"
 
 namespace {
@@ -588,6 +590,53 @@ TEST_F(FlyingModel, SameInputsGiveTheSameReadingsAndLongAdvancesStayStable) {
         EXPECT_NEAR(once.number(token), steps.number(token), 1e-6) << token;
     }
     EXPECT_GT(once.number(kAltitude), 500);
+}
+
+// --- Scenario commands -------------------------------------------------------
+
+struct ScenarioCase {
+    const char* text;
+    int failures;
+    const char* output;  // a part of what the runner prints
+};
+
+TEST(ModelAircraftScenario, CommandsFlyTheModelAndTolerancesCompare) {
+    const ScenarioCase cases[] = {
+        {"aircraft model cruise\nadvance 10\nexpect var airspeed 110 within 0.5\n"
+         "expect var altitude 3000 within 1\n",
+         0, ""},
+        {"aircraft model cruise\nexpect var airspeed 100 within 5\n", 1,
+         "check.scn:2: variable 61 (airspeed): expected 100 within 5, got 110"},
+        {"aircraft model cruise\nexpect var airspeed nan within 5\n", 1, "expected nan"},
+        {"load Ostrel0\nplace Ostrel0!Asi as asi\naircraft model runway\n"
+         "set \"throttle lever position\" 16383\ncontrols 0.5 0 0\nadvance 40\nupdate\n"
+         "expect value asi 2 99 within 2\nexpect value asi 2 90 within 2\n",
+         1, "check.scn:9: value of asi element 2: expected 90 within 2, got 98.49"},
+        {"aircraft model cruise\naircraft pause on\nadvance 60\nexpect var \"clock minute\" 30\n"
+         "aircraft pause off\naircraft time-scale 2\nadvance 60\n"
+         "expect var \"clock minute\" 32\naircraft show\n",
+         0, "aircraft at ("},
+        {"aircraft model hangar\n", 1,
+         "check.scn:1: error: no aircraft preset 'hangar' (known: parked, runway, cruise, "
+         "approach)"},
+        {"aircraft pause on\n", 1, "error: the host flies no aircraft model"},
+        {"aircraft model\naircraft time-scale 100\n", 1, "not within 1/64 to 64"},
+        {"aircraft model\naircraft time-scale nan\n", 1, "not within 1/64 to 64"},
+        {"controls 2 0 0\n", 1, "error: flight controls go from -1 to 1"},
+        {"controls nan 0 0\n", 1, "error: flight controls go from -1 to 1"},
+        {"controls 0 0\n", 1, "usage: controls ELEVATOR AILERONS RUDDER"},
+        {"aircraft fly\n", 1, "unknown aircraft command 'fly'"},
+        {"aircraft model\nexpect var altitude 0 within -1\n", 1, "bad tolerance '-1'"},
+        {"expect var \"NAV 1 active frequency\" 0x1390 within 1\n", 1,
+         "a tolerance needs a number variable"},
+    };
+    for (const ScenarioCase& c : cases) {
+        std::ostringstream out;
+        const int failures = host::run_scenario_text(c.text, "check.scn",
+                                                     {.module_folder = test::kModuleFolder}, out);
+        EXPECT_EQ(failures, c.failures) << c.text << out.str();
+        EXPECT_NE(out.str().find(c.output), std::string::npos) << c.text << out.str();
+    }
 }
 
 TEST(ModelAircraftPresets, AnUnknownPresetIsNamedWithTheKnownOnes) {
