@@ -40,7 +40,7 @@ ModelAircraft::ModelAircraft(std::string_view preset_name) {
 void ModelAircraft::start(host::HostVariables& variables) {
     started_ = true;
     write_cockpit(start_cockpit_, variables);
-    step(variables, 0);
+    refresh(variables);
 }
 
 bool ModelAircraft::carry_out(const host::KeyEvent& event, host::HostVariables& variables) {
@@ -64,7 +64,7 @@ bool ModelAircraft::carry_out(const host::KeyEvent& event, host::HostVariables& 
         default:
             break;
     }
-    step(variables, 0);  // switches and knobs show at once
+    refresh(variables);  // switches and knobs show at once
     return known;
 }
 
@@ -75,7 +75,11 @@ void ModelAircraft::advance(double seconds, host::HostVariables& variables) {
     const double model_seconds = std::min(seconds * time_scale_, kMostSecondsPerAdvance);
     const double steps = std::ceil(model_seconds / kStepSeconds - 1e-9);
     const auto count = static_cast<long>(std::max(steps, 1.0));
-    for (long done = 0; done < count; ++done) step(variables, model_seconds / count);
+    // No event comes between the steps of one advance: the cockpit read once
+    // stands for all of them (the tanks it holds drain step by step).
+    Cockpit cockpit = read_cockpit(variables, controls_);
+    for (long done = 0; done < count; ++done) step(cockpit, model_seconds / count);
+    write_readings(cockpit, variables);
 }
 
 void ModelAircraft::steer(const host::FlightControls& controls) {
@@ -88,11 +92,10 @@ bool ModelAircraft::set_time_scale(double scale) {
     return true;
 }
 
-// One step of model time: read the cockpit, run each part in the order its
-// inputs need (the bus before the starter, the engine before the flight),
-// write every reading. A zero step only brings the readings up to date.
-void ModelAircraft::step(host::HostVariables& variables, double seconds) {
-    Cockpit cockpit = read_cockpit(variables, controls_);
+// One step of model time: each part in the order its inputs need (the bus
+// before the starter, the engine before the flight). A zero step only brings
+// the derived states (bus, alternator) up to date.
+void ModelAircraft::step(Cockpit& cockpit, double seconds) {
     step_electrics(state_, cockpit, seconds);
     step_engine(state_, cockpit, seconds);
     const FlightCommand command = autopilot_command(state_, cockpit, pilot_command(cockpit));
@@ -100,9 +103,18 @@ void ModelAircraft::step(host::HostVariables& variables, double seconds) {
     // Kept on a microsecond grid, so that adding steps does not drift.
     state_.time_of_day =
         std::fmod(std::round((state_.time_of_day + seconds) * 1e6) / 1e6, kSecondsPerDay);
+}
+
+void ModelAircraft::write_readings(const Cockpit& cockpit, host::HostVariables& variables) const {
     write_instruments(state_, cockpit, variables);
     write_navigation(state_, cockpit, variables);
     write_clock(state_.time_of_day, variables);
+}
+
+void ModelAircraft::refresh(host::HostVariables& variables) {
+    Cockpit cockpit = read_cockpit(variables, controls_);
+    step(cockpit, 0);
+    write_readings(cockpit, variables);
 }
 
 }  // namespace aircraft

@@ -53,15 +53,18 @@ class ModelAircraft final : public host::Aircraft {
     double time_scale() const { return time_scale_; }
 
     const AircraftState& state() const { return state_; }
-    // Puts the aircraft somewhere else, as it is there (tests, set-ups); the
-    // readings follow at the next event or step.
+    // Puts the aircraft somewhere else, as it is there (tests, set-ups; a state
+    // of finite numbers); the readings follow at the next event or step.
     void set_state(const AircraftState& state) { state_ = state; }
     const host::FlightControls& controls() const { return controls_; }
 
     static constexpr double kStepSeconds = 0.05;
 
   private:
-    void step(host::HostVariables& variables, double seconds);
+    void step(Cockpit& cockpit, double seconds);
+    void write_readings(const Cockpit& cockpit, host::HostVariables& variables) const;
+    // The readings brought up to date without time passing.
+    void refresh(host::HostVariables& variables);
 
     AircraftState state_;
     Cockpit start_cockpit_;

@@ -7,8 +7,8 @@
 //             battery, alternator and avionics off, mixture cut-off, throttle
 //             closed, propeller high, key off, selector on both tanks
 //   runway    the same place, engine running at idle and warm, battery,
-//             alternator, avionics, beacon and navigation lights on, ready to
-//             take off (throttle full, elevator back)
+//             alternator, avionics, beacon and navigation lights on: open the
+//             throttle and pull to take off
 //   cruise    10 NM west of the field at 3000 ft, 110 kt, heading 090 toward
 //             the NDB and the VOR, 2300 rpm, trimmed level
 //   approach  8 NM west at 2000 ft, 90 kt, heading 090, one notch of flaps
