@@ -7,7 +7,8 @@
 // then reacts where it must: primer strokes prime the engine, the clock knob
 // sets the model's time of day, the gyro knob offsets the directional gyro, and
 // every reading is brought up to date at once. The cockpit lives in the host
-// variables; the model reads it at every step and writes every reading.
+// variables; the model reads it at every advance and event and writes every
+// reading back.
 //
 // The parts, each in its own file with its equations: engine.h (start, rpm,
 // oil, fuel), electrics.h (battery, alternator, ammeter, annunciators),

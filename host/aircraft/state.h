@@ -1,6 +1,6 @@
 // What the model remembers between steps (AircraftState) and what the pilot
-// has set in the cockpit, read afresh from the host variables at every step
-// (Cockpit). The cockpit's levers, switches and knobs live in the host
+// has set in the cockpit, read afresh from the host variables at every advance
+// and every key event (Cockpit). The cockpit's levers, switches and knobs live in the host
 // variables, where the gauges' key events put them; the model only reads them.
 #pragma once
 
