@@ -114,8 +114,8 @@ void controls(cairo_t* cr, const Frame& f) {
     bevelled_plate(cr, f.box.x - f.d(14), f.box.y, f.box.width + f.d(14), f.box.height, 10, kPlate);
     slot(cr, f.x(-4), f.y(40), f.d(14), f.d(220));
     slot(cr, f.x(158), f.y(40), f.d(14), f.d(220));
-    plain_text(cr, "THROTTLE", f.x(50), f.y(22), f.d(14), true);
-    plain_text(cr, "MIXTURE", f.x(136), f.y(22), f.d(14), true);
+    plain_text(cr, "THROTTLE", f.x(46), f.y(24), f.d(12), true);
+    plain_text(cr, "MIXTURE", f.x(138), f.y(24), f.d(12), true);
     plain_text(cr, "FULL", f.x(18), f.y(54), f.d(11), false);
     plain_text(cr, "RICH", f.x(120), f.y(54), f.d(11), false);
 }
@@ -229,18 +229,11 @@ const std::map<std::string, SurroundUse>& surrounds() {
 
 const std::map<std::string, std::string>& labels() {
     static const std::map<std::string, std::string> table = {
-        {"Ostrel1!Vor1", "NAV 1"},
-        {"Ostrel1!Vor2", "NAV 2"},
-        {"Ostrel3!Vor2rpm", "NAV 2 / TACH"},
-        {"Ostrel1!Adf", "ADF"},
-        {"Ostrel2!start", "IGNITION"},
-        {"Ostrel2!Engine primer", "PRIMER"},
-        {"Ostrel2!SWavionics", "AVIONICS"},
-        {"Ostrel2!swnavlight", "NAV LIGHTS"},
-        {"Ostrel2!swgpsnav", "NAV/GPS"},
-        {"Ostrel2!Flap", "FLAPS"},
-        {"Ostrel2!trim", "TRIM"},
-        {"Ostrel2!Carbheat", "CARB HEAT"},
+        {"Ostrel1!Vor1", "NAV 1"},           {"Ostrel1!Vor2", "NAV 2"},
+        {"Ostrel3!Vor2rpm", "NAV 2 / TACH"}, {"Ostrel1!Adf", "ADF"},
+        {"Ostrel2!start", "IGNITION"},       {"Ostrel2!Engine primer", "PRIMER"},
+        {"Ostrel2!SWavionics", "AVIONICS"},  {"Ostrel2!swnavlight", "NAV LIGHTS"},
+        {"Ostrel2!swgpsnav", "NAV/GPS"},     {"Ostrel2!Carbheat", "CARB HEAT"},
         {"Ostrel4!Carbheat", "CARB HEAT"},
     };
     return table;
@@ -251,6 +244,8 @@ const std::map<std::string, std::string>& headings() {
     static const std::map<std::string, std::string> table = {
         {"Ostrel2!Switch", "ELECTRICAL"},
         {"Ostrel4!Switch", "ELECTRICAL"},
+        {"Ostrel2!Flap", "FLAPS"},
+        {"Ostrel2!trim", "TRIM"},
     };
     return table;
 }
@@ -270,7 +265,7 @@ void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {
     if (const auto below = labels().find(box.gauge); below != labels().end())
         engraved_text(cr, below->second, cx, box.y + box.height + 16, 10);
     if (const auto above = headings().find(box.gauge); above != headings().end())
-        engraved_text(cr, above->second, cx, box.y - 9, 10);
+        engraved_text(cr, above->second, cx, box.y - 10, 10);
 }
 
 void engraved_text(cairo_t* cr, const std::string& text, double cx, double baseline, double size) {
