@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "drawing.h"
 
@@ -177,6 +178,29 @@ void plate(cairo_t* cr, const Frame& f) {
     bevelled_plate(cr, f.box.x - 3, f.box.y - 3, f.box.width + 6, f.box.height + 6, 8, kPlate);
 }
 
+// The placard of speed limits a pilot checks before lowering the flaps, on
+// the panel below the flap position.
+void limitations_placard(cairo_t* cr, double left, double top) {
+    constexpr double kWidth = 176, kHeight = 112;
+    bevelled_plate(cr, left, top, kWidth, kHeight, 4, {0.07, 0.07, 0.075});
+    for (const double x : {left + 7, left + kWidth - 7})
+        for (const double y : {top + 7, top + kHeight - 7}) draw_screw(cr, x, y, 2.5);
+    const double cx = left + kWidth / 2;
+    const std::array<std::pair<const char*, double>, 6> lines = {{
+        {"MANEUVERING SPEED", 9},
+        {"99 KIAS", 11},
+        {"MAX FLAP EXTENDED", 9},
+        {"85 KIAS", 11},
+        {"NORMAL CATEGORY", 8},
+        {"NO ACROBATIC MANEUVERS", 8},
+    }};
+    double baseline = top + 20;
+    for (const auto& [text, size] : lines) {
+        plain_text(cr, text, cx, baseline, size, true);
+        baseline += size + 6;
+    }
+}
+
 // The flap position: the mark's top edge runs from 0 (up) to 95 (full) down
 // a slot, with the notches marked at the right.
 void flap_scale(cairo_t* cr, const Frame& f) {
@@ -187,6 +211,7 @@ void flap_scale(cairo_t* cr, const Frame& f) {
         tick(cr, f.x(20), f.x(26), y);
         plain_text(cr, notches[at], f.x(29), y + 3.5, 9, false);
     }
+    limitations_placard(cr, f.box.x - 12, f.box.y + f.box.height + 40);
 }
 
 // The trim position: the mark rests at 44 (take-off) and runs up and down.
