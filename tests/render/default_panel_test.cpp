@@ -89,7 +89,9 @@ TEST_F(DefaultPanel, PlacesEveryGaugeOfTheSixModules) {
     std::set<std::string> placed;
     for (const render::PlacedGauge& gauge : scene->gauges()) placed.insert(name_of(gauge));
     EXPECT_EQ(declared.size(), 49u);
-    EXPECT_EQ(placed, declared);
+    for (const std::string& name : declared)
+        EXPECT_TRUE(placed.contains(name)) << name << " is on no window";
+    EXPECT_EQ(placed.size(), declared.size());
 }
 
 TEST_F(DefaultPanel, DrawsEveryWindowWithoutAFault) {
