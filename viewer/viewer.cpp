@@ -65,6 +65,10 @@ void Viewer::sync_windows() {
         }
         settings_.windows[at->first] = at->second->place();
         if (pointer_window_ == at->second.get()) pointer_window_ = nullptr;
+        if (pressed_window_ == at->second.get()) {
+            session_.release();
+            pressed_window_ = nullptr;
+        }
         at = windows_.erase(at);
     }
     for (const panel::Window* window : open)
@@ -124,18 +128,22 @@ void Viewer::handle(const SDL_Event& event) {
                 pointer_window_ = window;
                 pointer_ = window->picture_point(event.motion.x, event.motion.y);
                 pointer_still_since_ = SDL_GetTicks64();
-                session_.move(pointer_);
+                // A drag follows the pointer in the window it started in only:
+                // SDL reports a window entered with that window's coordinates.
+                if (window == pressed_window_) session_.move(pointer_);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             if (PanelWindow* window = window_with_id(event.button.windowID)) {
                 pointer_ = window->picture_point(event.button.x, event.button.y);
-                session_.press(window->window(), pointer_);
+                if (session_.press(window->window(), pointer_)) pressed_window_ = window;
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) session_.release();
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            session_.release();
+            pressed_window_ = nullptr;
             break;
         case SDL_KEYDOWN:
             if (!(tools_ && event.key.windowID == tools_->id() && tools_->wants_keyboard()))

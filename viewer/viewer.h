@@ -46,6 +46,7 @@ class Viewer {
     std::map<int, std::unique_ptr<PanelWindow>> windows_;  // by window number
     // The pointer: over which panel window, where, and since when still.
     PanelWindow* pointer_window_ = nullptr;
+    PanelWindow* pressed_window_ = nullptr;  // where the held button went down
     view::PicturePoint pointer_;
     std::uint64_t pointer_still_since_ = 0;
     bool running_ = true;

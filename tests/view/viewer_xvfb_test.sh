@@ -90,8 +90,10 @@ viewer_pid=
 expect_line() { grep -q -- "$1" "$work/events.txt" || fail "no '$1' in the event log: $(cat "$work/events.txt")"; }
 expect_line "window toggle 10"
 expect_line "(COM 1 set active frequency)"
-expect_line "(throttle set) 0x202B"      # 8283: 100 pixels down
-expect_line "(throttle set) 0x302D"      # 12333: dragged to 50 pixels down
+# The throttle: 8283 (0x205B) at the press 100 pixels down the area, 12333
+# (0x302D) where the drag ended 50 pixels down, nothing else on the way.
+throttle=$(grep "(throttle set)" "$work/events.txt" | awk '{print $NF}' | tr '\n' ' ')
+[[ "$throttle" =~ ^0x205B\ (0x205B\ )*(0x302D\ )+$ ]] || fail "throttle set values: $throttle"
 grep -q "^# gaugeview settings" "$XDG_CONFIG_HOME/ostrel-panel/viewer.ini" ||
     fail "the settings were not written back"
 
