@@ -36,6 +36,8 @@ ToolsWindow::ToolsWindow(const view::WindowPlace& place) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the layout lives in our own settings
+    // The cursor is the panel's: the gauge rectangle's over a panel window.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForSDLRenderer(window_);
     ImGui_ImplSDLRenderer_Init(renderer_);

@@ -265,6 +265,7 @@ void Viewer::handle_key(const SDL_KeyboardEvent& key) {
 
 void Viewer::draw_windows() {
     const std::uint64_t now = SDL_GetTicks64();
+    if (pointer_window_ == nullptr) cursors_.show(-1);
     for (auto& [number, window] : windows_) {
         render::Image picture = session_.draw(window->window());
         const bool pointed = pointer_window_ == window.get();

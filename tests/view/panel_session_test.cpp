@@ -12,6 +12,7 @@
 
 #include "hotspots.h"
 #include "ids.h"
+#include "inspector.h"
 
 namespace {
 
@@ -267,6 +268,30 @@ TEST(PanelSession, TuningTheSelectionSendsEventsTheAircraftCarriesOut) {
     const view::Tuning standby = session.tune(1);
     EXPECT_TRUE(standby.events.empty());
     EXPECT_NE(standby.note.find("standby"), std::string::npos);
+}
+
+TEST(PanelSession, InspectorShowsElementsAndEventsAsTheyStand) {
+    view::PanelSession session(options_for(kSystemsPanel));
+    session.host().variables().set_whole(ids::token::kCom1Active, 0x2250);
+    const panel::Window& radios = session.config().windows[1];
+    // COM 1's power knob, right half: the gauge sits at (0, 126) at its own size.
+    ASSERT_TRUE(session.press(radios, {60, 126 + 150}));
+    session.release();
+    session.draw(radios);
+    const std::vector<view::ElementRow> rows =
+        view::element_rows(*session.host().placement("Radios!RadioComNav1"));
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].kind, "static image");
+    EXPECT_EQ(rows[1].kind, "icon");
+    EXPECT_EQ(rows[1].value.rfind("image 1", 0), 0u) << rows[1].value;  // switched on
+    EXPECT_EQ(rows[2].depth, 1);
+    EXPECT_EQ(rows[2].value.rfind("\"122.50\"", 0), 0u) << rows[2].value;
+    for (const view::ElementRow& row : rows) EXPECT_FALSE(row.hidden) << row.number;
+
+    session.selection().select(view::SelectionRow::kCom);
+    session.tune(-1);
+    EXPECT_EQ(view::recent_key_events(session.host(), 1),
+              std::vector<std::string>{"0x100AB (COM 1 set active frequency) 0x2150"});
 }
 
 TEST(PanelSession, DrawingReadsNoFile) {
