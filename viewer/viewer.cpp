@@ -95,6 +95,7 @@ void Viewer::run() {
         if (windows_.empty() && !tools_) running_ = false;
         draw_windows();
         if (tools_) tools_->draw(session_, state_);
+        session_.end_frame();
         const std::uint64_t spent = SDL_GetTicks64() - start;
         if (spent < kFrameMs) SDL_Delay(static_cast<std::uint32_t>(kFrameMs - spent));
     }

@@ -87,6 +87,10 @@ class PanelSession {
     // Kept within 1/16 to 16; NaN leaves it.
     void set_time_scale(double scale);
 
+    // Between frames: keeps the host's logs to their newest entries, so that
+    // the viewer runs for hours at the same memory.
+    void end_frame() { host_.trim_logs(); }
+
     // Updates the window's gauges and draws it. Reads no file.
     render::Image draw(const panel::Window& window);
     // Every open window, one below the other with kWindowGap pixels between

@@ -294,6 +294,22 @@ TEST(PanelSession, InspectorShowsElementsAndEventsAsTheyStand) {
               std::vector<std::string>{"0x100AB (COM 1 set active frequency) 0x2150"});
 }
 
+TEST(PanelSession, LogsStayBoundedFrameAfterFrame) {
+    view::PanelSession session(options_for(kSystemsPanel));
+    session.selection().select(view::SelectionRow::kAdf);
+    const panel::Window& lower = session.config().windows[0];
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int step = 0; step < 20; ++step) session.tune(-1);  // nine events each
+        session.press(lower, {785, 55});                         // a window toggle
+        session.release();
+        session.end_frame();
+    }
+    EXPECT_LE(session.host().key_events().size(), 2 * host::Host::kLogKeep);
+    EXPECT_GE(session.host().key_events().size(), host::Host::kLogKeep);
+    EXPECT_LE(session.host().panel_window_toggles().size(), 2 * host::Host::kLogKeep);
+    EXPECT_EQ(session.host().key_events().back().id, ids::event::kAdfHundreds);  // the newest
+}
+
 TEST(PanelSession, DrawingReadsNoFile) {
     TempFolder folder;
     for (const char* name : {"panel.cfg", "background.bmp"})
