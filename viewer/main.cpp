@@ -60,6 +60,16 @@ int run(const view::ViewerArguments& arguments) {
     for (const std::string& warning : read.warnings)
         std::cerr << "gaugeview: warning: " << warning << " (using the default)\n";
 
+    // Without a display SDL falls back to drivers that show nothing.
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::cerr << "gaugeview: no display ($DISPLAY and $WAYLAND_DISPLAY are unset); "
+                     "gaugehost render draws the panel into a picture\n";
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << "gaugeview: no display: " << SDL_GetError() << "\n";
         return 1;
