@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "model_aircraft.h"
-#include "presets.h"
+#include "aircraft/model_aircraft.h"
+#include "aircraft/presets.h"
 
 namespace view {
 
 std::vector<std::string> aircraft_presets() {
     std::vector<std::string> names = aircraft::preset_names();
-    names.push_back(kEffectTable);
+    names.emplace_back(kEffectTable);
     return names;
 }
 
