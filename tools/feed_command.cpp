@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "endpoint.h"
 #include "host.h"
 #include "ids.h"
 #include "live_feed.h"
@@ -27,28 +28,11 @@ const char* const kFeedUsage =
 
 namespace {
 
-constexpr std::uint16_t kFeedPort = 5500;
+using feed::Endpoint;
+using feed::kFeedPort;
 
-struct Endpoint {
-    std::string address;
-    std::uint16_t port;
-};
-
-// "ADDRESS:PORT", or a port alone on the loopback address.
 Endpoint endpoint_of(const std::string& text) {
-    const std::size_t colon = text.rfind(':');
-    const std::string address = colon == std::string::npos ? "127.0.0.1" : text.substr(0, colon);
-    const std::string port = colon == std::string::npos ? text : text.substr(colon + 1);
-    std::size_t used = 0;
-    unsigned long number = 0;
-    try {
-        number = std::stoul(port, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != port.size() || number > 65535)
-        throw std::invalid_argument("'" + text + "' is not ADDRESS:PORT");
-    return {address, static_cast<std::uint16_t>(number)};
+    return feed::parse_endpoint(text);
 }
 
 double number_of(const std::string& text, const char* what) {

@@ -46,6 +46,8 @@ int run(const view::ViewerArguments& arguments) {
     options.modules = arguments.modules.value_or(default_module_folder());
     options.state = arguments.state;
     options.aircraft = arguments.aircraft;
+    options.feed = arguments.feed;
+    options.feed_reply = arguments.feed_reply;
     view::PanelSession session(options);
     if (arguments.list_hotspots) {
         list_hotspots(session);

@@ -124,6 +124,15 @@ void ToolsWindow::draw_status(view::PanelSession& session, ViewState& state) {
     ImGui::Checkbox("hotspots (H)", &state.hotspots);
     ImGui::SameLine();
     ImGui::Text("panel lights %s", session.panel_lights() ? "on" : "off");
+    if (const std::optional<feed::FeedStatus> feed = session.feed_status()) {
+        ImGui::Text("feed: %llu datagrams, %llu malformed, age %s%s",
+                    static_cast<unsigned long long>(feed->datagrams),
+                    static_cast<unsigned long long>(feed->malformed),
+                    feed->age ? (std::to_string(static_cast<int>(*feed->age)) + " s").c_str() : "-",
+                    feed->stale ? "  STALE" : "");
+        if (feed->malformed > 0)
+            ImGui::TextWrapped("last malformed: %s", feed->last_problem.c_str());
+    }
     float scale = static_cast<float>(session.time_scale());
     if (ImGui::SliderFloat("time scale ([ ])", &scale, 1.0f / 16, 16, "%.3g",
                            ImGuiSliderFlags_Logarithmic))

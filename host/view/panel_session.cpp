@@ -7,6 +7,7 @@
 #include "aircraft_factory.h"
 #include "ids.h"
 #include "names.h"
+#include "stale_mark.h"
 #include "state_file.h"
 
 namespace view {
@@ -44,6 +45,12 @@ double clamp_control(double value) {
 
 PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(options.panel)) {
     host_.set_aircraft(make_aircraft(options.aircraft));
+    if (options.feed) {
+        feed_ = std::make_unique<feed::LiveFeed>(options.feed->address, options.feed->port);
+        if (options.feed_reply)
+            feed_->reply_to({options.feed_reply->address, options.feed_reply->port});
+        host_.set_aircraft(std::make_unique<feed::FeedAircraft>(*feed_));
+    }
     scene_.emplace(host_, config_, options.modules, renderer_);
     for (const render::PlacedGauge& gauge : scene_->gauges()) {
         own_sizes_[gauge.placement] = renderer_.gauge_size(*gauge.placement);
@@ -135,11 +142,26 @@ void PanelSession::release() {
 }
 
 void PanelSession::advance(double real_milliseconds) {
+    if (feed_) {
+        if (real_milliseconds > 0 && std::isfinite(real_milliseconds))
+            real_seconds_ += real_milliseconds / 1000;
+        feed_->poll(host_.variables(), real_seconds_);
+    }
     if (paused || !(real_milliseconds > 0)) return;
     const double due = std::min(real_milliseconds * time_scale_, kLongestFrameMs) + carried_ms_;
     const double whole = std::floor(due);
     carried_ms_ = due - whole;
     if (whole >= 1) host_.advance_time_ms(static_cast<std::int64_t>(whole));
+}
+
+std::optional<feed::FeedStatus> PanelSession::feed_status() const {
+    if (!feed_) return std::nullopt;
+    return feed_->status(real_seconds_);
+}
+
+std::optional<std::uint16_t> PanelSession::feed_port() const {
+    if (!feed_) return std::nullopt;
+    return feed_->port();
 }
 
 void PanelSession::set_time_scale(double scale) {
@@ -185,6 +207,7 @@ render::Image PanelSession::draw(const panel::Window& window) {
         cairo_paint(cr);
     }
     render::check(cr, "drawing a panel window");
+    if (feed_ && feed_->status(real_seconds_).stale) render::mark_stale(image);
     return image;
 }
 

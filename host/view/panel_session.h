@@ -9,15 +9,18 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "endpoint.h"
 #include "gauge_renderer.h"
 #include "geometry.h"
 #include "host.h"
+#include "live_feed.h"
 #include "panel_config.h"
 #include "panel_scene.h"
 #include "radio_selection.h"
@@ -29,6 +32,10 @@ struct SessionOptions {
     std::filesystem::path modules;  // where the modules it names are
     std::optional<std::filesystem::path> state;
     std::string aircraft = "parked";  // a preset of make_aircraft
+    // A live feed from FlightGear: the host variables come from it instead of
+    // the aircraft model, and the controls the gauges set go to feed_reply.
+    std::optional<feed::Endpoint> feed;
+    std::optional<feed::Endpoint> feed_reply;
 };
 
 // The gauge under a picture point, and the gauge pixel there.
@@ -80,8 +87,14 @@ class PanelSession {
 
     // Real time passed since the last frame: host time moves on by it times
     // the time scale, unless paused; at most a second a frame, so a stalled
-    // viewer does not fire a burst of repeats.
+    // viewer does not fire a burst of repeats. A live feed is read first,
+    // paused or not.
     void advance(double real_milliseconds);
+    // The live feed's state; none without a feed. A stale feed marks every
+    // window's picture.
+    std::optional<feed::FeedStatus> feed_status() const;
+    // The port the feed listens on (its own choice when the options said 0).
+    std::optional<std::uint16_t> feed_port() const;
     bool paused = false;
     double time_scale() const { return time_scale_; }
     // Kept within 1/16 to 16; NaN leaves it.
@@ -137,6 +150,8 @@ class PanelSession {
     double carried_ms_ = 0;
     host::FlightControls controls_;
     std::deque<std::string> problems_;
+    std::unique_ptr<feed::LiveFeed> feed_;
+    double real_seconds_ = 0;  // real time since the session began, for the feed's age
 };
 
 }  // namespace view

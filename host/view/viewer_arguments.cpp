@@ -1,11 +1,14 @@
 #include "viewer_arguments.h"
 
+#include <stdexcept>
+
 namespace view {
 
 const char* const kViewerUsage =
     "usage: gaugeview PANEL_CFG [--modules DIR] [--state FILE] [--aircraft PRESET]\n"
     "                 [--night] [--pause] [--settings FILE | --no-settings]\n"
-    "                 [--screenshot-on-exit FILE.png] [--event-log FILE] [--list-hotspots]\n";
+    "                 [--screenshot-on-exit FILE.png] [--event-log FILE] [--list-hotspots]\n"
+    "                 [--feed ADDRESS:PORT [--feed-reply ADDRESS:PORT]]\n";
 
 std::variant<ViewerArguments, std::string> parse_viewer_arguments(
     const std::vector<std::string>& words) {
@@ -31,6 +34,15 @@ std::variant<ViewerArguments, std::string> parse_viewer_arguments(
                 *path = *given;
             else
                 arguments.aircraft = *given;
+        } else if (word == "--feed" || word == "--feed-reply") {
+            const std::optional<std::string> given = value();
+            if (!given || given->empty()) return word + " needs a value";
+            try {
+                (word == "--feed" ? arguments.feed : arguments.feed_reply) =
+                    feed::parse_endpoint(*given);
+            } catch (const std::invalid_argument& error) {
+                return word + ": " + error.what();
+            }
         } else if (word == "--night") {
             arguments.night = true;
         } else if (word == "--pause") {
@@ -49,6 +61,7 @@ std::variant<ViewerArguments, std::string> parse_viewer_arguments(
         }
     }
     if (!have_panel) return std::string("no panel configuration given");
+    if (arguments.feed_reply && !arguments.feed) return std::string("--feed-reply needs --feed");
     if (arguments.settings && arguments.no_settings)
         return std::string("--settings and --no-settings exclude each other");
     return arguments;

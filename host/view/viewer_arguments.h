@@ -3,7 +3,7 @@
 //   gaugeview PANEL_CFG [--modules DIR] [--state FILE] [--aircraft PRESET]
 //             [--night] [--pause] [--settings FILE | --no-settings]
 //             [--screenshot-on-exit FILE.png] [--event-log FILE]
-//             [--list-hotspots]
+//             [--list-hotspots] [--feed ADDRESS:PORT [--feed-reply ADDRESS:PORT]]
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "endpoint.h"
 
 namespace view {
 
@@ -26,6 +28,8 @@ struct ViewerArguments {
     std::optional<std::filesystem::path> screenshot_on_exit;
     std::optional<std::filesystem::path> event_log;
     bool list_hotspots = false;  // print every window's hotspots and stop, no display needed
+    std::optional<feed::Endpoint> feed;        // host variables live from FlightGear
+    std::optional<feed::Endpoint> feed_reply;  // where the controls the gauges set go
 };
 
 extern const char* const kViewerUsage;

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 
+#include "feed_fields.h"
 #include "hotspots.h"
 #include "ids.h"
 #include "inspector.h"
@@ -369,6 +372,43 @@ TEST(PanelSession, UnknownAircraftPresetIsNamed) {
         EXPECT_NE(std::string(error.what()).find("'hovering'"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("parked"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A live feed: the datagrams set the gauges' variables whatever the aircraft
+// would, and a feed that stops marks every window's picture stale.
+TEST(FeedSession, DatagramsMoveTheGaugesAndAStoppedFeedMarksThePicture) {
+    TempFolder folder;
+    view::SessionOptions options = options_for(folder.write("panel.cfg", kScaledPanel));
+    options.feed = feed::Endpoint{"127.0.0.1", 0};
+    view::PanelSession session(options);
+    ASSERT_TRUE(session.feed_port());
+    EXPECT_TRUE(session.feed_status()->stale);  // nothing yet
+
+    std::string datagram = "0.5";
+    for (std::size_t field = 1; field < feed::kFieldCount; ++field)
+        datagram += field == feed::kThrottle ? ",0.5" : ",0";
+    feed::UdpSocket simulator("127.0.0.1", 0);
+    simulator.send_to("127.0.0.1", *session.feed_port(), datagram + "\n");
+    for (int frame = 0; frame < 100 && session.feed_status()->applied == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        session.advance(5);
+    }
+    ASSERT_EQ(session.feed_status()->applied, 1u);
+    EXPECT_EQ(session.host().variables().number(ids::token::kAirspeed), 0.5);
+    EXPECT_DOUBLE_EQ(session.host().variables().number(ids::token::kThrottleLever), 0.5 * 16383);
+
+    const panel::Window& main = session.config().windows[0];
+    const render::Rgba fresh = session.draw(main).pixel(200, 2);
+    session.advance(2500);  // no datagram for two and a half seconds
+    EXPECT_TRUE(session.feed_status()->stale);
+    const render::Rgba stale = session.draw(main).pixel(200, 2);
+    EXPECT_NE(fresh, stale);
+    EXPECT_GT(stale.r, 100);  // the red band
+    EXPECT_LT(stale.g, 60);
 }
 
 }  // namespace

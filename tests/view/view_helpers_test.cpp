@@ -29,6 +29,18 @@ TEST(ViewerArguments, ReadsEveryOption) {
     EXPECT_EQ(arguments.event_log, "events.txt");
 }
 
+TEST(ViewerArguments, TheFeedListensAndRepliesWhereItIsTold) {
+    const auto parsed = view::parse_viewer_arguments(
+        {"a.cfg", "--feed", "5600", "--feed-reply", "192.168.1.20:5501"});
+    ASSERT_TRUE(std::holds_alternative<view::ViewerArguments>(parsed));
+    const view::ViewerArguments& arguments = std::get<view::ViewerArguments>(parsed);
+    ASSERT_TRUE(arguments.feed && arguments.feed_reply);
+    EXPECT_EQ(arguments.feed->address, "127.0.0.1");
+    EXPECT_EQ(arguments.feed->port, 5600);
+    EXPECT_EQ(arguments.feed_reply->address, "192.168.1.20");
+    EXPECT_EQ(arguments.feed_reply->port, 5501);
+}
+
 TEST(ViewerArguments, BadCommandLinesSayWhatIsWrong) {
     const struct {
         std::vector<std::string> words;
@@ -41,6 +53,10 @@ TEST(ViewerArguments, BadCommandLinesSayWhatIsWrong) {
         {{"a.cfg", "--aircraft", ""}, "--aircraft needs a value"},
         {{"a.cfg", "--fly"}, "unknown option --fly"},
         {{"a.cfg", "--settings", "x", "--no-settings"}, "exclude each other"},
+        {{"a.cfg", "--feed", "fg:port"}, "--feed: 'fg:port' is not ADDRESS:PORT or PORT"},
+        {{"a.cfg", "--feed", "70000"}, "is not ADDRESS:PORT"},
+        {{"a.cfg", "--feed", ":5500"}, "is not ADDRESS:PORT"},
+        {{"a.cfg", "--feed-reply", "5501"}, "--feed-reply needs --feed"},
     };
     for (const auto& c : cases) {
         const auto parsed = view::parse_viewer_arguments(c.words);
