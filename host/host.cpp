@@ -355,4 +355,24 @@ void Host::record_error(std::string message) {
     errors_.push_back(std::move(message));
 }
 
+namespace {
+
+// Drops the oldest entries once the log holds more than twice `keep`, so a
+// log trimmed after every frame is copied only once per `keep` new entries.
+template <typename Entry>
+void keep_newest(std::vector<Entry>& log, std::size_t keep) {
+    if (log.size() <= 2 * keep) return;
+    log.erase(log.begin(), log.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
+}  // namespace
+
+void Host::trim_logs(std::size_t keep) {
+    keep_newest(key_events_, keep);
+    keep_newest(lookups_, keep);
+    keep_newest(window_toggles_, keep);
+    keep_newest(element_list_calls_, keep);
+    keep_newest(errors_, keep);
+}
+
 }  // namespace host

@@ -132,6 +132,14 @@ class Host {
     const std::vector<std::string>& errors() const { return errors_; }
     void clear_errors() { errors_.clear(); }
 
+    // A program that runs for hours calls this between frames so that the logs
+    // (key events, look-ups, window toggles, element-list calls, errors) stay
+    // bounded: each keeps at least its newest `keep` entries and never more
+    // than twice that. Positions into a log hold only until the next trim; the
+    // counts (count, lookups(token)) are kept whole.
+    void trim_logs(std::size_t keep = kLogKeep);
+    static constexpr std::size_t kLogKeep = 1000;
+
   private:
     struct Held {
         Placement* placement;

@@ -10,6 +10,7 @@
 #include "host.h"
 #include "names.h"
 #include "panel_config.h"
+#include "scenario_aircraft.h"
 #include "scenario_line.h"
 #include "value_text.h"
 
@@ -143,9 +144,15 @@ class Runner {
         } else if (command == "print") {
             need(w, 2, "print \"TEXT\"");
             out_ << w[1] << "\n";
+        } else if (run_aircraft_command(host_, w, out_)) {
+            // flown by the aircraft model's commands (scenario_aircraft.h)
         } else if (const auto extra = options_.extra_commands.find(command);
                    extra != options_.extra_commands.end()) {
             extra->second(host_, w, label_);
+        } else if (command == "render") {
+            // A build without the renderer (the Windows one) plays the same
+            // scenarios: their pictures are the only thing it leaves out.
+            out_ << label_ << ":" << line_ << ": render: this build draws no pictures; skipped\n";
         } else {
             throw LineError("unknown command '" + command + "'");
         }
@@ -260,9 +267,10 @@ class Runner {
         }
     }
 
-    void expect_value(const Words& w) {
+    void expect_value(const Words& all) {
+        const auto [w, tolerance] = without_tolerance(all);
         if (w.size() != 5 && w.size() != 6)
-            throw LineError("usage: expect value ALIAS ELEMENT [x|y|rotation] VALUE");
+            throw LineError("usage: expect value ALIAS ELEMENT [x|y|rotation] VALUE [within TOL]");
         const ElementState& state = placement(w[2]).element(parse_int(w[3], "element"));
         int index = 0;
         if (w.size() == 6) {
@@ -277,9 +285,28 @@ class Runner {
         const auto expected = parse_number(w.back());
         if (!expected) throw LineError("bad value '" + w.back() + "'");
         const double actual = state.values[static_cast<std::size_t>(index)];
-        if (!same_number(*expected, actual))
-            fail("value of " + w[2] + " element " + w[3], format_number(*expected),
-                 format_number(actual));
+        if (!close_enough(*expected, actual, tolerance))
+            fail("value of " + w[2] + " element " + w[3],
+                 format_number(*expected) + tolerance_text(tolerance), format_number(actual));
+    }
+
+    // "... within TOL" at the end of an expectation: the words before it and
+    // the tolerance (0 when there is none).
+    static std::pair<Words, double> without_tolerance(const Words& w) {
+        if (w.size() < 2 || w[w.size() - 2] != "within") return {w, 0.0};
+        const auto tolerance = parse_number(w.back());
+        if (!tolerance || !std::isfinite(*tolerance) || *tolerance < 0)
+            throw LineError("bad tolerance '" + w.back() + "'");
+        return {Words(w.begin(), w.end() - 2), *tolerance};
+    }
+
+    static bool close_enough(double expected, double actual, double tolerance) {
+        if (tolerance == 0) return same_number(expected, actual);
+        return std::fabs(expected - actual) <= tolerance;  // false for NaN
+    }
+
+    static std::string tolerance_text(double tolerance) {
+        return tolerance == 0 ? "" : " within " + format_number(tolerance);
     }
 
     void expect_event(const Words& w) {
@@ -294,10 +321,20 @@ class Runner {
         if (checked_events_ < events.size()) ++checked_events_;
     }
 
-    void expect_variable(const Words& w) {
+    void expect_variable(const Words& all) {
+        const auto [w, tolerance] = without_tolerance(all);
         const std::uint32_t token = variable(w[2]);
         const VariableValue expected = value_of(token, w, 3);
         const std::uint64_t actual = host_.variables().bits(token);
+        if (tolerance > 0) {
+            if (!expected.as_number) throw LineError("a tolerance needs a number variable");
+            const double wanted = std::bit_cast<double>(expected.bits);
+            if (!close_enough(wanted, std::bit_cast<double>(actual), tolerance))
+                fail("variable " + token_label(token),
+                     format_number(wanted) + tolerance_text(tolerance),
+                     format_number(std::bit_cast<double>(actual)));
+            return;
+        }
         const bool same = expected.as_number ? same_number(std::bit_cast<double>(expected.bits),
                                                            std::bit_cast<double>(actual))
                                              : expected.bits == actual;

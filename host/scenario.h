@@ -13,13 +13,14 @@
 //                                            on a point no area takes: a note
 //   clear events
 //   expect text ALIAS ELEMENT "TEXT"         elements by number in drawing order, root = 1
-//   expect value ALIAS ELEMENT [x|y|rotation] VALUE
+//   expect value ALIAS ELEMENT [x|y|rotation] VALUE [within TOL]
+//                                            TOL: the largest difference that passes
 //   expect image ALIAS ELEMENT INDEX
 //   expect hidden ALIAS ELEMENT yes|no
 //   expect event EVENT VALUE                 the next key event not yet expected
 //   expect events none                       no key event left unexpected
 //   expect count EVENT N                     how often a counted event (primer strokes) came
-//   expect var VAR VALUE
+//   expect var VAR VALUE [within TOL]
 //   expect cursor ALIAS X Y CURSOR
 //   expect help ALIAS X Y HELP               help id number or name, 0 for none
 //   expect error "TEXT"                      the next host error contains TEXT
@@ -27,7 +28,12 @@
 //   panel PANEL_CFG                          uses the configuration's panel windows
 //   expect window IDENT open|closed          the panel window with that ident=
 //   show ALIAS | show events | show windows | print "TEXT"
-//   render ...                               where the program adds it (ScenarioCommand)
+//   aircraft model [PRESET]                  the host flies the aircraft model (parked,
+//                                            runway, cruise, approach): scenario_aircraft.h
+//   aircraft pause on|off | aircraft time-scale FACTOR | aircraft show
+//   controls ELEVATOR AILERONS RUDDER        the flight controls, each -1 to 1
+//   render ...                               where the program adds it (ScenarioCommand);
+//                                            elsewhere noted and skipped
 //
 // Element states are those of the last update. Host errors not expected by the
 // end of the file count as failures.

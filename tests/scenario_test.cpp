@@ -105,6 +105,15 @@ TEST(Scenario, PointsThatNoAreaTakesAreNoted) {
     }
 }
 
+TEST(Scenario, PicturesAreSkippedWhereNoProgramDrawsThem) {
+    const Outcome outcome = run(std::string(kPlaced) + "render com1 --out com1.png\n" +
+                                "expect text com1 3 \"122.50\"\n");
+    EXPECT_EQ(outcome.failures, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("check.scn:6: render: this build draws no pictures; skipped"),
+              std::string::npos)
+        << outcome.output;
+}
+
 TEST(Scenario, VariablesTakeEveryValueForm) {
     const Outcome outcome =
         run("set 500 nan\nexpect var 500 nan\n"

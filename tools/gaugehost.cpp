@@ -2,17 +2,22 @@
 //
 //   gaugehost inspect MODULE_FILE
 //   gaugehost run [--modules DIR] [--verbose] SCENARIO_FILE...
+//   gaugehost check [--modules DIR] PANEL_CFG...
+//   gaugehost feed ... | gaugehost replay RECORDING ...            (live feed)
 //   gaugehost render PANEL_CFG|Module!Gauge --out FILE.png ...   (native build)
 //
 // The module folder defaults to ../gauges beside the program, where the build
 // puts the modules.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "feed_command.h"
 #include "host.h"
 #include "module_description.h"
+#include "panel_check.h"
 #include "program_folder.h"
 #include "scenario.h"
 #include "services_table.h"
@@ -25,7 +30,9 @@ namespace {
 
 int usage() {
     std::cerr << "usage: gaugehost inspect MODULE_FILE\n"
-                 "       gaugehost run [--modules DIR] [--verbose] SCENARIO_FILE...\n";
+                 "       gaugehost run [--modules DIR] [--verbose] SCENARIO_FILE...\n"
+                 "       gaugehost check [--modules DIR] PANEL_CFG...\n"
+              << tools::kFeedUsage;
 #ifdef GAUGEHOST_RENDER
     std::cerr << tools::kRenderUsage;
 #endif
@@ -61,6 +68,32 @@ int run(const std::vector<std::string>& arguments) {
     return failures > 0 ? 1 : 0;
 }
 
+// Every panel configuration against the modules: prints each fault, or a line
+// saying how much was found whole; exits 1 when any configuration has a fault.
+int check(const std::vector<std::string>& arguments) {
+    std::filesystem::path modules = tools::program_folder() / ".." / "gauges";
+    std::vector<std::string> files;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        if (arguments[at] == "--modules") {
+            if (at + 1 >= arguments.size()) return usage();
+            modules = arguments[++at];
+        } else {
+            files.push_back(arguments[at]);
+        }
+    }
+    if (files.empty()) return usage();
+    bool whole = true;
+    for (const std::string& file : files) {
+        const host::PanelCheck result = host::check_panel(panel::read_panel_config(file), modules);
+        for (const std::string& problem : result.problems) std::cout << problem << "\n";
+        if (result.problems.empty())
+            std::cout << file << ": " << result.windows << " windows, " << result.gauges
+                      << " gauges, every one found\n";
+        whole = whole && result.problems.empty();
+    }
+    return whole ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +103,10 @@ int main(int argc, char** argv) {
     try {
         if (command == "inspect") return inspect(arguments);
         if (command == "run") return run(arguments);
+        if (command == "check") return check(arguments);
+        if (command == "feed")
+            return tools::feed_command(arguments, tools::program_folder() / ".." / "gauges");
+        if (command == "replay") return tools::replay_command(arguments);
 #ifdef GAUGEHOST_RENDER
         if (command == "render")
             return tools::render_command(arguments, tools::program_folder() / ".." / "gauges");

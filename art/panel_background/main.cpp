@@ -1,11 +1,12 @@
-// paint_panel_background PANEL_CFG WINDOW OUT.bmp [--modules DIR] [--check]
+// paint_panel_background PANEL_CFG WINDOW OUT.bmp [--modules DIR] [--check] [--finish]
 //
 // Paints the background of one window (by number or title) of a panel
 // configuration: the gauges are placed through the host as the configuration
 // places them, so each recess and each window button's spot lies exactly
 // under its gauge. With --check nothing is written: the program fails when
 // OUT.bmp differs from what it would paint, so a configuration change cannot
-// leave its background behind.
+// leave its background behind. --finish paints the finished look of a whole
+// aircraft's panel (finished_panel.h) instead of the plain one.
 #include <cctype>
 #include <cstdint>
 #include <exception>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "dib.h"
+#include "finished_panel.h"
 #include "gauge_renderer.h"
 #include "host.h"
 #include "panel_background.h"
@@ -90,17 +92,20 @@ int run(const std::vector<std::string>& arguments, const fs::path& program) {
     std::vector<std::string> positional;
     fs::path modules = program.parent_path() / ".." / "gauges";
     bool check = false;
+    bool finish = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         if (arguments[at] == "--modules" && at + 1 < arguments.size())
             modules = arguments[++at];
         else if (arguments[at] == "--check")
             check = true;
+        else if (arguments[at] == "--finish")
+            finish = true;
         else
             positional.push_back(arguments[at]);
     }
     if (positional.size() != 3) {
         std::cerr << "usage: paint_panel_background PANEL_CFG WINDOW OUT.bmp [--modules DIR] "
-                     "[--check]\n";
+                     "[--check] [--finish]\n";
         return 2;
     }
     const panel::PanelConfig config = panel::read_panel_config(positional[0]);
@@ -109,14 +114,16 @@ int run(const std::vector<std::string>& arguments, const fs::path& program) {
     const panel::Window* window = config.find_window(positional[1]);
     if (window == nullptr)
         throw std::runtime_error(positional[0] + " has no window " + positional[1]);
-    const std::vector<std::uint8_t> bytes =
-        art::bmp_file(art::encode_dib(art::paint_background(plan_for(config, *window, modules))));
+    const art::BackgroundPlan plan = plan_for(config, *window, modules);
+    const std::vector<std::uint8_t> bytes = art::bmp_file(art::encode_dib(
+        finish ? art::paint_finished_background(plan) : art::paint_background(plan)));
     const fs::path out = positional[2];
     if (check) {
         if (read_bytes(out) == bytes) return 0;
         std::cerr << out.string() << " is not what " << positional[0]
-                  << " asks for: paint it again with paint_panel_background " << positional[0]
-                  << " \"" << positional[1] << "\" " << out.string() << "\n";
+                  << " asks for: paint it again with paint_panel_background "
+                  << (finish ? "--finish " : "") << positional[0] << " \"" << positional[1] << "\" "
+                  << out.string() << "\n";
         return 1;
     }
     std::ofstream file(out, std::ios::binary);

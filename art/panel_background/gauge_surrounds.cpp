@@ -1,0 +1,300 @@
+#include "gauge_surrounds.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <utility>
+
+#include "drawing.h"
+
+namespace art {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr Colour kPaint = {0.88, 0.88, 0.84};
+constexpr Colour kPlate = {0.11, 0.11, 0.12};
+constexpr Colour kSlot = {0.03, 0.03, 0.035};
+
+// Positions in a surround are those of the gauge's own bitmap; `scale` maps
+// them onto the box the panel gives the gauge.
+struct Frame {
+    const GaugeBox& box;
+    double scale;
+    double x(double gauge_x) const { return box.x + gauge_x * scale; }
+    double y(double gauge_y) const { return box.y + gauge_y * scale; }
+    double d(double length) const { return length * scale; }
+};
+
+void soft_shadow(cairo_t* cr, const std::function<void(double)>& path) {
+    for (int step = 5; step >= 1; --step) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.08);
+        path(step);
+        cairo_fill(cr);
+    }
+}
+
+// A plate with a bevelled edge: lit along the top and left, dark below.
+void bevelled_plate(cairo_t* cr, double x, double y, double width, double height, double radius,
+                    Colour fill) {
+    soft_shadow(cr, [&](double shift) {
+        rounded_rectangle(cr, x + shift, y + shift, width, height, radius);
+    });
+    cairo_pattern_t* edge = cairo_pattern_create_linear(x, y, x + width, y + height);
+    cairo_pattern_add_color_stop_rgb(edge, 0, 0.42, 0.43, 0.45);
+    cairo_pattern_add_color_stop_rgb(edge, 1, 0.05, 0.05, 0.06);
+    rounded_rectangle(cr, x, y, width, height, radius);
+    cairo_set_source(cr, edge);
+    cairo_fill(cr);
+    cairo_pattern_destroy(edge);
+    rounded_rectangle(cr, x + 1.5, y + 1.5, width - 3, height - 3, std::max(0.0, radius - 1.5));
+    set_colour(cr, fill);
+    cairo_fill(cr);
+}
+
+void slot(cairo_t* cr, double x, double y, double width, double height) {
+    rounded_rectangle(cr, x, y, width, height, std::min(width, height) / 2);
+    set_colour(cr, kSlot);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void tick(cairo_t* cr, double x0, double x1, double y) {
+    set_colour(cr, kPaint);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    cairo_stroke(cr);
+}
+
+void plain_text(cairo_t* cr, const std::string& text, double x, double baseline, double size,
+                bool centred) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    const double left = centred ? x - extents.width / 2 - extents.x_bearing : x;
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+    cairo_move_to(cr, left + 0.8, baseline + 0.8);
+    cairo_show_text(cr, text.c_str());
+    set_colour(cr, kPaint);
+    cairo_move_to(cr, left, baseline);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The compass housing: a dark case with the card's window.
+void compass(cairo_t* cr, const Frame& f) {
+    soft_shadow(cr, [&](double shift) {
+        rounded_rectangle(cr, f.x(4) + shift, f.y(8) + shift, f.d(110), f.d(96), f.d(16));
+    });
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, f.y(8), 0, f.y(104));
+    cairo_pattern_add_color_stop_rgb(body, 0, 0.24, 0.24, 0.26);
+    cairo_pattern_add_color_stop_rgb(body, 1, 0.08, 0.08, 0.09);
+    rounded_rectangle(cr, f.x(4), f.y(8), f.d(110), f.d(96), f.d(16));
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    // The card is seen through (22,41)-(97,71); its bezel frames it.
+    rounded_rectangle(cr, f.x(17), f.y(36), f.d(85), f.d(40), f.d(6));
+    set_colour(cr, {0.02, 0.02, 0.02});
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    draw_screw(cr, f.x(14), f.y(20), f.d(4));
+    draw_screw(cr, f.x(104), f.y(20), f.d(4));
+    plain_text(cr, "COMPASS", f.x(59), f.y(94), f.d(9), true);
+}
+
+// The throttle and mixture: a console plate with the two slots their shafts
+// run in (throttle shaft at x 2, mixture at x 165), travel marks beside them.
+void controls(cairo_t* cr, const Frame& f) {
+    bevelled_plate(cr, f.box.x - f.d(14), f.box.y, f.box.width + f.d(14), f.box.height, 10, kPlate);
+    slot(cr, f.x(-4), f.y(40), f.d(14), f.d(220));
+    slot(cr, f.x(158), f.y(40), f.d(14), f.d(220));
+    plain_text(cr, "THROTTLE", f.x(46), f.y(24), f.d(12), true);
+    plain_text(cr, "MIXTURE", f.x(138), f.y(24), f.d(12), true);
+    plain_text(cr, "FULL", f.x(18), f.y(54), f.d(11), false);
+    plain_text(cr, "RICH", f.x(120), f.y(54), f.d(11), false);
+}
+
+void carburettor_heat(cairo_t* cr, const Frame& f) {
+    bevelled_plate(cr, f.box.x - 3, f.box.y - 3, f.box.width + 6, f.box.height + 6, 8, kPlate);
+    slot(cr, f.x(20), f.y(14), f.d(9), f.d(184));
+}
+
+// The fuel selector placard: the handle turns about (120,118) to the left
+// tank, both tanks (up) or the right tank.
+void fuel_selector(cairo_t* cr, const Frame& f) {
+    const double cx = f.x(120), cy = f.y(118), r = f.d(108);
+    soft_shadow(cr, [&](double shift) { cairo_arc(cr, cx + shift, cy + shift, r, 0, 2 * kPi); });
+    cairo_pattern_t* rim = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
+    cairo_pattern_add_color_stop_rgb(rim, 0, 0.62, 0.63, 0.65);
+    cairo_pattern_add_color_stop_rgb(rim, 1, 0.16, 0.16, 0.17);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source(cr, rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    cairo_arc(cr, cx, cy, r - f.d(5), 0, 2 * kPi);
+    set_colour(cr, {0.07, 0.07, 0.08});
+    cairo_fill(cr);
+    // Arrows from the hub to each tank.
+    set_colour(cr, kPaint);
+    cairo_set_line_width(cr, f.d(2));
+    for (const double degrees : {-90.0, 0.0, 90.0}) {
+        const double a = degrees * kPi / 180 - kPi / 2;
+        cairo_arc(cr, cx, cy, r - f.d(14), a - 0.22, a + 0.22);
+        cairo_stroke(cr);
+    }
+    plain_text(cr, "LEFT", f.x(44), f.y(156), f.d(15), true);
+    plain_text(cr, "24 GAL", f.x(44), f.y(172), f.d(11), true);
+    plain_text(cr, "BOTH", f.x(172), f.y(40), f.d(15), true);
+    plain_text(cr, "RIGHT", f.x(196), f.y(156), f.d(15), true);
+    plain_text(cr, "24 GAL", f.x(196), f.y(172), f.d(11), true);
+    plain_text(cr, "FUEL", f.x(120), f.y(196), f.d(17), true);
+}
+
+// A chrome ring the primer knob sits in.
+void primer(cairo_t* cr, const Frame& f) {
+    const double cx = f.x(36), cy = f.y(36), r = f.d(31);
+    soft_shadow(cr, [&](double shift) { cairo_arc(cr, cx + shift, cy + shift, r, 0, 2 * kPi); });
+    cairo_pattern_t* ring = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
+    cairo_pattern_add_color_stop_rgb(ring, 0, 0.80, 0.81, 0.82);
+    cairo_pattern_add_color_stop_rgb(ring, 1, 0.22, 0.22, 0.24);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source(cr, ring);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ring);
+    cairo_arc(cr, cx, cy, r - f.d(5), 0, 2 * kPi);
+    set_colour(cr, {0.05, 0.05, 0.05});
+    cairo_fill(cr);
+}
+
+// A flat plate behind a control that draws only its moving part.
+void plate(cairo_t* cr, const Frame& f) {
+    bevelled_plate(cr, f.box.x - 3, f.box.y - 3, f.box.width + 6, f.box.height + 6, 8, kPlate);
+}
+
+// The placard of speed limits a pilot checks before lowering the flaps, on
+// the panel below the flap position.
+void limitations_placard(cairo_t* cr, double left, double top) {
+    constexpr double kWidth = 176, kHeight = 112;
+    bevelled_plate(cr, left, top, kWidth, kHeight, 4, {0.07, 0.07, 0.075});
+    for (const double x : {left + 7, left + kWidth - 7})
+        for (const double y : {top + 7, top + kHeight - 7}) draw_screw(cr, x, y, 2.5);
+    const double cx = left + kWidth / 2;
+    const std::array<std::pair<const char*, double>, 6> lines = {{
+        {"MANEUVERING SPEED", 9},
+        {"99 KIAS", 11},
+        {"MAX FLAP EXTENDED", 9},
+        {"85 KIAS", 11},
+        {"NORMAL CATEGORY", 8},
+        {"NO ACROBATIC MANEUVERS", 8},
+    }};
+    double baseline = top + 20;
+    for (const auto& [text, size] : lines) {
+        plain_text(cr, text, cx, baseline, size, true);
+        baseline += size + 6;
+    }
+}
+
+// The flap position: the mark's top edge runs from 0 (up) to 95 (full) down
+// a slot, with the notches marked at the right.
+void flap_scale(cairo_t* cr, const Frame& f) {
+    slot(cr, f.x(-2), f.y(-4), f.d(20), f.d(108));
+    const std::array<const char*, 4> notches = {"UP", "10°", "20°", "FULL"};
+    for (std::size_t at = 0; at < notches.size(); ++at) {
+        const double y = f.y(95.0 * static_cast<double>(at) / 3 + (at == 3 ? 0 : 5));
+        tick(cr, f.x(20), f.x(26), y);
+        plain_text(cr, notches[at], f.x(29), y + 3.5, 9, false);
+    }
+    limitations_placard(cr, f.box.x - 12, f.box.y + f.box.height + 40);
+}
+
+// The trim position: the mark rests at 44 (take-off) and runs up and down.
+void trim_scale(cairo_t* cr, const Frame& f) {
+    slot(cr, f.x(8), f.y(-4), f.d(18), f.d(102));
+    for (int step = -4; step <= 4; ++step) {
+        const double y = f.y(49 + step * 10);
+        tick(cr, f.x(28), f.x(step == 0 ? 38 : 33), y);
+    }
+    plain_text(cr, "T.O.", f.x(42), f.y(49) + 3.5, 9, false);
+}
+
+void trim_wheel(cairo_t* cr, const Frame& f) {
+    bevelled_plate(cr, f.box.x - 4, f.box.y - 4, f.box.width + 8, f.box.height + 8, 4, kSlot);
+}
+
+using Surround = void (*)(cairo_t*, const Frame&);
+
+struct SurroundUse {
+    int native_width;
+    Surround paint;
+};
+
+const std::map<std::string, SurroundUse>& surrounds() {
+    static const std::map<std::string, SurroundUse> table = {
+        {"Ostrel2!Wiskey", {118, compass}},
+        {"Ostrel2!Controls", {180, controls}},
+        {"Ostrel2!Carbheat", {49, carburettor_heat}},
+        {"Ostrel2!Fuel_Selector", {240, fuel_selector}},
+        {"Ostrel2!Engine primer", {70, primer}},
+        {"Ostrel2!start", {81, plate}},
+        {"Ostrel2!SWavionics", {75, plate}},
+        {"Ostrel2!swnavlight", {75, plate}},
+        {"Ostrel2!Flap", {45, flap_scale}},
+        {"Ostrel2!trim", {45, trim_scale}},
+        {"Ostrel3!TrimMove", {10, trim_wheel}},
+    };
+    return table;
+}
+
+const std::map<std::string, std::string>& labels() {
+    static const std::map<std::string, std::string> table = {
+        {"Ostrel1!Vor1", "NAV 1"},           {"Ostrel1!Vor2", "NAV 2"},
+        {"Ostrel3!Vor2rpm", "NAV 2 / TACH"}, {"Ostrel1!Adf", "ADF"},
+        {"Ostrel2!start", "IGNITION"},       {"Ostrel2!Engine primer", "PRIMER"},
+        {"Ostrel2!SWavionics", "AVIONICS"},  {"Ostrel2!swnavlight", "NAV LIGHTS"},
+        {"Ostrel2!swgpsnav", "NAV/GPS"},     {"Ostrel2!Carbheat", "CARB HEAT"},
+        {"Ostrel4!Carbheat", "CARB HEAT"},
+    };
+    return table;
+}
+
+// Headings over the groups a gauge gathers: its label goes above it.
+const std::map<std::string, std::string>& headings() {
+    static const std::map<std::string, std::string> table = {
+        {"Ostrel2!Switch", "ELECTRICAL"},
+        {"Ostrel4!Switch", "ELECTRICAL"},
+        {"Ostrel2!Flap", "FLAPS"},
+        {"Ostrel2!trim", "TRIM"},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box) {
+    const auto found = surrounds().find(box.gauge);
+    if (found == surrounds().end() || box.width <= 0) return false;
+    const Frame frame{box, static_cast<double>(box.width) / found->second.native_width};
+    found->second.paint(cr, frame);
+    return true;
+}
+
+void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {
+    const double cx = box.x + box.width / 2.0;
+    if (const auto below = labels().find(box.gauge); below != labels().end())
+        engraved_text(cr, below->second, cx, box.y + box.height + 16, 10);
+    if (const auto above = headings().find(box.gauge); above != headings().end())
+        engraved_text(cr, above->second, cx, box.y - 10, 10);
+}
+
+void engraved_text(cairo_t* cr, const std::string& text, double cx, double baseline, double size) {
+    plain_text(cr, text, cx, baseline, size, true);
+}
+
+}  // namespace art

@@ -1,0 +1,44 @@
+// One datagram of the live feed: the values of every field (feed_fields.h) in
+// FlightGear's units, read from the generic protocol's text, and written into
+// the host variables in the units the gauges read.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "feed_fields.h"
+#include "variables.h"
+
+namespace feed {
+
+struct Record {
+    std::array<double, kFieldCount> values{};
+    double operator[](Field field) const { return values[field]; }
+};
+
+// Reads "v1,v2,...,vN" with an optional line end. Returns no record, and says
+// why in `problem`, for a datagram that is short, long, or holds a value that
+// is not a finite number.
+std::optional<Record> parse_datagram(std::string_view text, std::string& problem);
+
+// Writes the record into the host variables the gauges read.
+void apply(const Record& record, host::HostVariables& variables);
+
+// Frequencies and codes as the radios keep them: BCD digits. None when the
+// value is out of the radio's range.
+std::optional<std::uint32_t> com_nav_bcd(double megahertz);
+std::optional<std::uint32_t> transponder_bcd(double code);
+struct AdfDigits {
+    std::uint32_t hundreds_tens_units;  // token 16
+    std::uint32_t thousands_tenths;     // token 18
+};
+std::optional<AdfDigits> adf_bcd(double kilohertz);
+
+// The other way, for the replies: BCD back to megahertz, code and kilohertz.
+double megahertz_of(std::uint32_t bcd);
+int code_of(std::uint32_t bcd);
+double kilohertz_of(std::uint32_t hundreds_tens_units, std::uint32_t thousands_tenths);
+
+}  // namespace feed

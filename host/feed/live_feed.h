@@ -1,0 +1,85 @@
+// Host variables live from an open FlightGear over UDP, in its generic
+// protocol (feed/ostrel.xml). The feed reads every datagram that has arrived
+// at each frame and writes the newest good one into the host variables; a
+// malformed, short or oversized datagram is counted and skipped. The key
+// events the gauges send are carried out on the host's variables as usual and,
+// when a reply address is given, the controls they change are sent back in
+// the protocol's input direction.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "aircraft.h"
+#include "udp_socket.h"
+#include "variables.h"
+
+namespace feed {
+
+struct FeedStatus {
+    std::uint64_t datagrams = 0;  // every datagram read
+    std::uint64_t applied = 0;    // those written into the host variables
+    std::uint64_t malformed = 0;  // short, long, oversized or with a bad value
+    std::string last_problem;     // why the last malformed one was skipped
+    std::optional<double> age;    // seconds since the last good datagram
+    bool stale = true;            // no good datagram, or none for stale_after
+};
+
+struct ReplyAddress {
+    std::string address;
+    std::uint16_t port = 0;
+};
+
+class LiveFeed {
+  public:
+    // Listens on the IPv4 address and port (0: any free port). Throws
+    // std::runtime_error naming both when it cannot.
+    LiveFeed(const std::string& address, std::uint16_t port, double stale_after = 2.0);
+
+    std::uint16_t port() const { return socket_.port(); }
+    // Reads every datagram that has arrived; `now` is in seconds on the
+    // caller's clock. Returns how many were read.
+    std::size_t poll(host::HostVariables& variables, double now);
+    // Waits at most `milliseconds` for a datagram (programs that only feed).
+    bool wait(int milliseconds) { return socket_.wait(milliseconds); }
+    FeedStatus status(double now) const;
+
+    void reply_to(ReplyAddress address) { reply_ = std::move(address); }
+    // Sends the controls the gauges set to the reply address, if there is one.
+    void send_reply(const host::HostVariables& variables);
+    std::uint64_t replies() const { return replies_; }
+    // Why the last reply could not be sent; empty when every one went.
+    const std::string& reply_problem() const { return reply_problem_; }
+
+  private:
+    UdpSocket socket_;
+    double stale_after_;
+    FeedStatus counts_;
+    std::optional<double> last_good_;
+    std::optional<ReplyAddress> reply_;
+    std::uint64_t replies_ = 0;
+    std::string reply_problem_;
+};
+
+// The input direction's record: the controls the gauges set, in the order and
+// units feed/ostrel.xml declares for input.
+std::string reply_datagram(const host::HostVariables& variables);
+
+// The protocol file FlightGear users install (feed/ostrel.xml), from the
+// fields the host reads and writes.
+std::string protocol_xml();
+
+// Carries key events out with the host's effect table, then has the feed send
+// the controls back; host time moves nothing (the feed does).
+class FeedAircraft final : public host::Aircraft {
+  public:
+    explicit FeedAircraft(LiveFeed& feed) : feed_(feed) {}
+    bool carry_out(const host::KeyEvent& event, host::HostVariables& variables) override;
+    void advance(double, host::HostVariables&) override {}
+
+  private:
+    LiveFeed& feed_;
+};
+
+}  // namespace feed

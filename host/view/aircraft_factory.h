@@ -1,0 +1,25 @@
+// The one place the viewer chooses the aircraft it flies, so that a model of
+// the whole aircraft plugs in here and nowhere else.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aircraft.h"
+
+namespace view {
+
+// The aircraft model's presets (parked: on the ground, engine off, at dusk;
+// runway, cruise, approach), and "table": no model, each key event's fixed
+// effect on its variable and nothing moving by itself, for state files and
+// checking one gauge at a time.
+std::vector<std::string> aircraft_presets();
+inline constexpr std::string_view kEffectTable = "table";
+
+// The aircraft for a preset. Throws std::invalid_argument naming the preset and
+// the known ones when there is no such preset.
+std::unique_ptr<host::Aircraft> make_aircraft(std::string_view preset);
+
+}  // namespace view

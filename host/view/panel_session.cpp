@@ -1,0 +1,251 @@
+#include "panel_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "aircraft_factory.h"
+#include "ids.h"
+#include "names.h"
+#include "stale_mark.h"
+#include "state_file.h"
+
+namespace view {
+namespace {
+
+// Windows without a background bitmap: the panel's dark grey.
+constexpr double kPanelGrey = 0.16;
+constexpr double kLongestFrameMs = 1000;
+
+panel::PanelConfig read_config(const std::filesystem::path& file) {
+    panel::PanelConfig config = panel::read_panel_config(file);
+    if (!config.problems.empty()) {
+        std::string message = file.string() + ": the configuration has problems:";
+        for (const panel::Problem& problem : config.problems) message += "\n  " + problem.text();
+        throw std::runtime_error(message);
+    }
+    if (config.windows.empty()) throw std::runtime_error(file.string() + ": no windows");
+    return config;
+}
+
+void collect_failure_keys(const host::Placement& placement, std::set<std::uint32_t>& keys) {
+    for (const host::ElementState& state : placement.elements()) {
+        const gauge::FailureEntry* entry = state.element->failures;
+        // A list ends with key 0; a malformed one is cut off after 64 entries.
+        for (int at = 0; entry != nullptr && entry[at].key != 0 && at < 64; ++at)
+            keys.insert(entry[at].key);
+    }
+}
+
+double clamp_control(double value) {
+    return std::isnan(value) ? 0 : std::clamp(value, -1.0, 1.0);
+}
+
+}  // namespace
+
+PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(options.panel)) {
+    host_.set_aircraft(make_aircraft(options.aircraft));
+    if (options.feed) {
+        feed_ = std::make_unique<feed::LiveFeed>(options.feed->address, options.feed->port);
+        if (options.feed_reply)
+            feed_->reply_to({options.feed_reply->address, options.feed_reply->port});
+        host_.set_aircraft(std::make_unique<feed::FeedAircraft>(*feed_));
+    }
+    scene_.emplace(host_, config_, options.modules, renderer_);
+    for (const render::PlacedGauge& gauge : scene_->gauges()) {
+        own_sizes_[gauge.placement] = renderer_.gauge_size(*gauge.placement);
+        collect_failure_keys(*gauge.placement, failure_keys_);
+    }
+    for (const panel::Window& window : config_.windows) {
+        const auto where = config_.file.string() + ":" + std::to_string(window.line) + ": ";
+        if (!window.background_file.empty()) {
+            render::Image background =
+                render::read_bmp_file(config_.file.parent_path() / window.background_file);
+            window_sizes_[window.number] =
+                window.size.value_or(panel::Size{background.width(), background.height()});
+            backgrounds_.emplace(window.number, std::move(background));
+        } else if (window.size) {
+            window_sizes_[window.number] = *window.size;
+        } else {
+            throw std::runtime_error(where + "window has no size and no background");
+        }
+        const panel::Size size = window_sizes_[window.number];
+        if (size.width <= 0 || size.height <= 0)
+            throw std::runtime_error(where + "window size must be positive");
+    }
+    if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
+    host_.update_all();
+}
+
+std::pair<int, int> PanelSession::own_size(const host::Placement& placement) const {
+    const auto found = own_sizes_.find(&placement);
+    return found == own_sizes_.end() ? std::pair{1, 1} : found->second;
+}
+
+std::vector<const panel::Window*> PanelSession::open_windows() const {
+    std::vector<const panel::Window*> open;
+    for (const panel::Window& window : config_.windows)
+        if (host_.panel_windows().is_open(window.number)) open.push_back(&window);
+    return open;
+}
+
+panel::Size PanelSession::window_size(const panel::Window& window) const {
+    return window_sizes_.at(window.number);
+}
+
+std::optional<GaugeHit> PanelSession::hit(const panel::Window& window, PicturePoint point) const {
+    std::optional<GaugeHit> topmost;
+    const auto& placed = scene_->gauges();
+    // Drawn in order, so the last gauge drawn is on top.
+    for (auto gauge = placed.rbegin(); gauge != placed.rend(); ++gauge) {
+        if (gauge->window != &window || !in_box(*gauge, point)) continue;
+        const auto [width, height] = own_size(*gauge->placement);
+        GaugeHit here{&*gauge, gauge_pixel(*gauge, width, height, point), false};
+        here.clickable = gauge->placement->mouse().child_at(here.pixel) != nullptr;
+        if (here.clickable) return here;
+        if (!topmost) topmost = here;
+    }
+    return topmost;
+}
+
+PointInfo PanelSession::info_at(const panel::Window& window, PicturePoint point) const {
+    const std::optional<GaugeHit> found = hit(window, point);
+    if (!found) return {};
+    const host::MouseMap& mouse = found->gauge->placement->mouse();
+    PointInfo info{mouse.cursor_at(found->pixel), mouse.help_at(found->pixel), {}};
+    if (info.help_id != 0) {
+        const host::NamedId* name = host::find_help_id(info.help_id);
+        info.help = name != nullptr ? name->name : "help id " + host::hex(info.help_id);
+    }
+    return info;
+}
+
+bool PanelSession::press(const panel::Window& window, PicturePoint point) {
+    release();
+    const std::optional<GaugeHit> found = hit(window, point);
+    if (!found || !found->clickable) return false;
+    if (!host_.press(*found->gauge->placement, found->pixel)) return false;
+    held_ = found->gauge;
+    return true;
+}
+
+void PanelSession::move(PicturePoint point) {
+    if (held_ == nullptr) return;
+    const auto [width, height] = own_size(*held_->placement);
+    host_.move(gauge_pixel(*held_, width, height, point));
+}
+
+void PanelSession::release() {
+    if (held_ == nullptr) return;
+    host_.release();
+    held_ = nullptr;
+}
+
+void PanelSession::advance(double real_milliseconds) {
+    if (feed_) {
+        if (real_milliseconds > 0 && std::isfinite(real_milliseconds))
+            real_seconds_ += real_milliseconds / 1000;
+        feed_->poll(host_.variables(), real_seconds_);
+    }
+    if (paused || !(real_milliseconds > 0)) return;
+    const double due = std::min(real_milliseconds * time_scale_, kLongestFrameMs) + carried_ms_;
+    const double whole = std::floor(due);
+    carried_ms_ = due - whole;
+    if (whole >= 1) host_.advance_time_ms(static_cast<std::int64_t>(whole));
+}
+
+std::optional<feed::FeedStatus> PanelSession::feed_status() const {
+    if (!feed_) return std::nullopt;
+    return feed_->status(real_seconds_);
+}
+
+std::optional<std::uint16_t> PanelSession::feed_port() const {
+    if (!feed_) return std::nullopt;
+    return feed_->port();
+}
+
+void PanelSession::set_time_scale(double scale) {
+    if (!std::isnan(scale)) time_scale_ = std::clamp(scale, 1.0 / 16, 16.0);
+}
+
+bool PanelSession::panel_lights() {
+    const double value = host_.variables().number(ids::token::kPanelLightsSwitch);
+    return !std::isnan(value) && value != 0;
+}
+
+render::Image PanelSession::draw(const panel::Window& window) {
+    const panel::Size size = window_size(window);
+    render::RenderOptions options;
+    options.selection_id = selection_.id();
+    options.night = night;
+    options.panel_lights = panel_lights();
+    render::Image image(size.width, size.height);
+    render::ContextPtr context = image.context();
+    cairo_t* cr = context.get();
+    cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
+    cairo_paint(cr);
+    if (const auto background = backgrounds_.find(window.number);
+        background != backgrounds_.end()) {
+        cairo_save(cr);
+        cairo_scale(cr, static_cast<double>(size.width) / background->second.width(),
+                    static_cast<double>(size.height) / background->second.height());
+        cairo_set_source_surface(cr, background->second.surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    for (const render::PlacedGauge& gauge : scene_->gauges()) {
+        if (gauge.window != &window) continue;
+        const std::size_t since = host_.errors().size();
+        host_.update(*gauge.placement);
+        const render::Image picture =
+            renderer_.draw_scaled(*gauge.placement, gauge.width, gauge.height, options);
+        for (std::string& problem : render::errors_naming(host_, since, gauge.placement->alias())) {
+            problems_.push_back(std::move(problem));
+            if (problems_.size() > kProblemsKept) problems_.pop_front();
+        }
+        cairo_set_source_surface(cr, picture.surface(), gauge.entry->x, gauge.entry->y);
+        cairo_paint(cr);
+    }
+    render::check(cr, "drawing a panel window");
+    if (feed_ && feed_->status(real_seconds_).stale) render::mark_stale(image);
+    return image;
+}
+
+render::Image PanelSession::draw_open_windows() {
+    std::vector<render::Image> pictures;
+    int width = 1;
+    int height = 0;
+    for (const panel::Window* window : open_windows()) {
+        pictures.push_back(draw(*window));
+        width = std::max(width, pictures.back().width());
+        height += (pictures.size() > 1 ? kWindowGap : 0) + pictures.back().height();
+    }
+    render::Image image(width, std::max(height, 1));
+    render::ContextPtr context = image.context();
+    int top = 0;
+    for (const render::Image& picture : pictures) {
+        cairo_set_source_surface(context.get(), picture.surface(), 0, top);
+        cairo_paint(context.get());
+        top += picture.height() + kWindowGap;
+    }
+    render::check(context.get(), "drawing the open windows");
+    return image;
+}
+
+Tuning PanelSession::tune(int direction) {
+    Tuning tuning = selection_.tune(direction, host_.variables());
+    for (const host::KeyEvent& event : tuning.events) host_.send_key_event(event);
+    return tuning;
+}
+
+void PanelSession::steer(host::FlightControls controls) {
+    controls_ = {clamp_control(controls.elevator), clamp_control(controls.ailerons),
+                 clamp_control(controls.rudder)};
+    host_.aircraft().steer(controls_);
+}
+
+void PanelSession::send_event(std::uint32_t event, std::uint32_t value) {
+    host_.send_key_event({event, value});
+}
+
+}  // namespace view

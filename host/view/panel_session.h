@@ -1,0 +1,157 @@
+// One panel on the screen: a panel configuration placed on its own host with
+// its renderer, and everything the viewer does to it that needs no window
+// system: pictures of its windows, the mouse in window pixels, cursors and
+// help ids, time with pause and time scale, failures, night lighting, the
+// keyboard selection and the flight controls.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "endpoint.h"
+#include "gauge_renderer.h"
+#include "geometry.h"
+#include "host.h"
+#include "live_feed.h"
+#include "panel_config.h"
+#include "panel_scene.h"
+#include "radio_selection.h"
+
+namespace view {
+
+struct SessionOptions {
+    std::filesystem::path panel;    // panel.cfg
+    std::filesystem::path modules;  // where the modules it names are
+    std::optional<std::filesystem::path> state;
+    std::string aircraft = "parked";  // a preset of make_aircraft
+    // A live feed from FlightGear: the host variables come from it instead of
+    // the aircraft model, and the controls the gauges set go to feed_reply.
+    std::optional<feed::Endpoint> feed;
+    std::optional<feed::Endpoint> feed_reply;
+};
+
+// The gauge under a picture point, and the gauge pixel there.
+struct GaugeHit {
+    const render::PlacedGauge* gauge = nullptr;
+    host::Point pixel;
+    bool clickable = false;  // a child rectangle of the gauge holds the pixel
+};
+
+// What the pointer shows at a point: the child rectangle's cursor (-1: none)
+// and the help id of the innermost parent there, with its name.
+struct PointInfo {
+    std::int32_t cursor = -1;
+    std::uint32_t help_id = 0;
+    std::string help;  // empty for help id 0
+};
+
+class PanelSession {
+  public:
+    // Reads the configuration, loads its modules, places every gauge, reads
+    // each window's background once and applies the state file. Throws
+    // std::runtime_error listing every problem of the configuration, or naming
+    // the file and line of a gauge, module or state line that fails.
+    explicit PanelSession(const SessionOptions& options);
+    PanelSession(const PanelSession&) = delete;
+    PanelSession& operator=(const PanelSession&) = delete;
+
+    host::Host& host() { return host_; }
+    const host::Host& host() const { return host_; }
+    const panel::PanelConfig& config() const { return config_; }
+    const std::vector<render::PlacedGauge>& gauges() const { return scene_->gauges(); }
+    // The gauge's own pixel size, that of its background bitmap.
+    std::pair<int, int> own_size(const host::Placement& placement) const;
+
+    // The windows the host has open, in configuration order.
+    std::vector<const panel::Window*> open_windows() const;
+    panel::Size window_size(const panel::Window& window) const;
+
+    // The topmost gauge with a child rectangle at the point, or else the
+    // topmost gauge whose box holds it.
+    std::optional<GaugeHit> hit(const panel::Window& window, PicturePoint point) const;
+    PointInfo info_at(const panel::Window& window, PicturePoint point) const;
+
+    // The left button: a press on a child rectangle calls it (true), movement
+    // while held drags it, release lets go.
+    bool press(const panel::Window& window, PicturePoint point);
+    void move(PicturePoint point);
+    void release();
+
+    // Real time passed since the last frame: host time moves on by it times
+    // the time scale, unless paused; at most a second a frame, so a stalled
+    // viewer does not fire a burst of repeats. A live feed is read first,
+    // paused or not.
+    void advance(double real_milliseconds);
+    // The live feed's state; none without a feed. A stale feed marks every
+    // window's picture.
+    std::optional<feed::FeedStatus> feed_status() const;
+    // The port the feed listens on (its own choice when the options said 0).
+    std::optional<std::uint16_t> feed_port() const;
+    bool paused = false;
+    double time_scale() const { return time_scale_; }
+    // Kept within 1/16 to 16; NaN leaves it.
+    void set_time_scale(double scale);
+
+    // Between frames: keeps the host's logs to their newest entries, so that
+    // the viewer runs for hours at the same memory.
+    void end_frame() { host_.trim_logs(); }
+
+    // Updates the window's gauges and draws it. Reads no file.
+    render::Image draw(const panel::Window& window);
+    // Every open window, one below the other with kWindowGap pixels between
+    // them, for a picture of the whole panel; 1 x 1 when none is open.
+    render::Image draw_open_windows();
+    static constexpr int kWindowGap = 8;
+
+    // Night lighting; the panel lights follow the panel lights switch.
+    bool night = false;
+    bool panel_lights();
+
+    RadioSelection& selection() { return selection_; }
+    // Sends the events that tune the selection; the note says why none went.
+    Tuning tune(int direction);
+
+    // Every failure key the panel's elements list, and which are active.
+    const std::set<std::uint32_t>& failure_keys() const { return failure_keys_; }
+    void set_failure(std::uint32_t key, bool active) { renderer_.set_failure(key, active); }
+    const std::set<std::uint32_t>& active_failures() const { return renderer_.active_failures(); }
+
+    // The pilot's hands: each control kept within -1 to 1 (NaN: centred).
+    void steer(host::FlightControls controls);
+    const host::FlightControls& controls() const { return controls_; }
+    void send_event(std::uint32_t event, std::uint32_t value = 0);
+
+    // Faults of the modules caught while drawing, newest last, at most
+    // kProblemsKept of them.
+    const std::deque<std::string>& problems() const { return problems_; }
+    static constexpr std::size_t kProblemsKept = 200;
+
+  private:
+    host::Host host_;
+    panel::PanelConfig config_;
+    render::GaugeRenderer renderer_;
+    std::optional<render::PanelScene> scene_;
+    render::RenderOptions state_options_;
+    std::map<const host::Placement*, std::pair<int, int>> own_sizes_;
+    std::map<int, render::Image> backgrounds_;  // by window number
+    std::map<int, panel::Size> window_sizes_;
+    std::set<std::uint32_t> failure_keys_;
+    RadioSelection selection_;
+    const render::PlacedGauge* held_ = nullptr;
+    double time_scale_ = 1;
+    double carried_ms_ = 0;
+    host::FlightControls controls_;
+    std::deque<std::string> problems_;
+    std::unique_ptr<feed::LiveFeed> feed_;
+    double real_seconds_ = 0;  // real time since the session began, for the feed's age
+};
+
+}  // namespace view

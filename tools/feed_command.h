@@ -1,0 +1,24 @@
+// gaugehost feed and gaugehost replay: host variables live from FlightGear,
+// and recorded flights sent the way FlightGear sends them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// gaugehost feed --protocol
+// gaugehost feed [--listen ADDRESS:PORT] [--reply ADDRESS:PORT] [--for SECONDS]
+//                [--stale SECONDS] [--render PANEL_CFG --out FILE.png [RENDER WORDS]]
+// Prints the feed's state once a second; with --render (native build), draws
+// the panel at the end, marked STALE when the feed has stopped.
+int feed_command(const std::vector<std::string>& arguments,
+                 const std::filesystem::path& default_module_folder);
+
+// gaugehost replay RECORDING [--to ADDRESS:PORT] [--speed FACTOR]
+int replay_command(const std::vector<std::string>& arguments);
+
+extern const char* const kFeedUsage;
+
+}  // namespace tools
