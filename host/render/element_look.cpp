@@ -25,10 +25,16 @@ void paint_look(cairo_t* cr, const ElementLook& look) {
         cairo_fill(cr);
         return;
     }
-    cairo_save(cr);
-    cairo_transform(cr, &look.matrix);
-    paint_picture(cr, *look.picture);
-    cairo_restore(cr);
+    // Turned (needles): the picture, transformed, over the pixels of its box;
+    // beyond its edges it is transparent.
+    cairo_set_source_surface(cr, look.picture->surface(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(cr);
+    cairo_matrix_t to_picture = look.matrix;
+    if (cairo_matrix_invert(&to_picture) != CAIRO_STATUS_SUCCESS) return;
+    cairo_pattern_set_matrix(pattern, &to_picture);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_rectangle(cr, look.box.x0, look.box.y0, look.box.width(), look.box.height());
+    cairo_fill(cr);
 }
 
 }  // namespace render

@@ -19,6 +19,8 @@ using namespace gauge;
 // Offsets beyond this many pixels put a picture far outside any gauge;
 // clamping keeps cairo's fixed-point coordinates in range.
 constexpr double kMaxOffset = 1.0e5;
+// Icons with more images than this look each image up when it shows.
+constexpr std::uint32_t kMaxKeptIcons = 64;
 // Box corners beyond this are far outside any picture; clamping keeps the
 // conversion to int defined.
 constexpr double kMaxCoordinate = 1.0e9;
@@ -147,7 +149,12 @@ struct GaugeRenderer::ElementMemory {
     Lighting variant_lighting = Lighting::kDay;
     const Image* variant = nullptr;
     std::optional<records::NeedleTable> table;
-    ElementLook last_look;               // as look_of() last gave it
+    ElementLook last_look;  // as look_of() last gave it
+    struct IconImage {
+        bool known = false;
+        const Image* picture = nullptr;  // null: the module does not carry it
+    };
+    std::vector<IconImage> icon_images;  // icons, by image index
     const Image* window_hole = nullptr;  // moving images and sprites
     const Image* window_frame = nullptr;
 
@@ -171,6 +178,7 @@ struct GaugeRenderer::ElementMemory {
         window_frame = nullptr;
         own.reset();
         last_look = {};
+        icon_images.clear();
     }
 };
 
@@ -477,7 +485,19 @@ ElementLook GaugeRenderer::icon_look(const host::LoadedModule& module, const Ele
     // A state whose image the module does not carry shows nothing, like -1.
     const BitmapUse use = use_of(element);
     if (!memory.source_known || memory.source_id != id || memory.source_use != use) {
-        memory.source = bitmaps_.carries(module, id) ? &bitmaps_.picture(module, id, use) : nullptr;
+        // Each image is looked up in the module once; an icon that changes
+        // its image every frame (the trim wheel) then only picks it.
+        if (memory.icon_images.size() != icon.icon_count && icon.icon_count <= kMaxKeptIcons)
+            memory.icon_images.assign(icon.icon_count, {});
+        const auto index = static_cast<std::size_t>(image);
+        if (index < memory.icon_images.size() && memory.icon_images[index].known) {
+            memory.source = memory.icon_images[index].picture;
+        } else {
+            memory.source =
+                bitmaps_.carries(module, id) ? &bitmaps_.picture(module, id, use) : nullptr;
+            if (index < memory.icon_images.size())
+                memory.icon_images[index] = {true, memory.source};
+        }
         memory.source_id = id;
         memory.source_use = use;
         memory.source_known = true;
@@ -528,15 +548,17 @@ ElementLook GaugeRenderer::composed_look(const host::LoadedModule& module, const
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // The pictures scaled with the gauge stand in for the bitmaps, so
+        // nothing is shrunk much while composing (which cairo does slowly).
+        const Image& scaled = variant(*picture, view.scale_x, view.scale_y, Lighting::kDay);
+        cairo_save(cr);
         cairo_scale(cr, static_cast<double>(width) / hole.width(),
                     static_cast<double>(height) / hole.height());
-        cairo_save(cr);
         if (element.kind == kMovingImage) {
             // At the minimum the picture's left (top) edge meets the window's;
             // at the maximum its right (bottom) edge does.
             cairo_translate(cr, -values[0] * (picture->width() - hole.width()),
                             -values[1] * (picture->height() - hole.height()));
-            paint_picture(cr, *picture);
         } else if (scalable) {
             // The texture's offset point sits at the window's centre, moved by
             // the x and y values; the texture turns counterclockwise about it.
@@ -545,14 +567,30 @@ ElementLook GaugeRenderer::composed_look(const host::LoadedModule& module, const
             cairo_rotate(cr, -radians(values[2]));
             cairo_scale(cr, sprite.texture_scale_x, sprite.texture_scale_y);
             cairo_translate(cr, -element.offset_x, -element.offset_y);
-            paint_picture(cr, *picture);
+        }
+        if (element.kind == kMovingImage) {
+            cairo_scale(cr, static_cast<double>(picture->width()) / scaled.width(),
+                        static_cast<double>(picture->height()) / scaled.height());
+            paint_picture(cr, scaled);
+        } else if (scalable) {
+            // The turned texture over the whole window, transparent beyond its
+            // edges: one pass, where a turned rectangle would be cut in spans.
+            cairo_scale(cr, static_cast<double>(picture->width()) / scaled.width(),
+                        static_cast<double>(picture->height()) / scaled.height());
+            cairo_set_source_surface(cr, scaled.surface(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_identity_matrix(cr);
+            cairo_paint(cr);
         }
         cairo_restore(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        cairo_set_source_surface(cr, hole.surface(), 0, 0);
+        cairo_set_source_surface(
+            cr, variant(hole, view.scale_x, view.scale_y, Lighting::kDay).surface(), 0, 0);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(cr, memory.window_frame->surface(), 0, 0);
+        cairo_set_source_surface(
+            cr, variant(*memory.window_frame, view.scale_x, view.scale_y, Lighting::kDay).surface(),
+            0, 0);
         cairo_paint(cr);
         check(cr, "drawing through a window");
         context.reset();
