@@ -152,8 +152,11 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
     const double scale = frame.scale_;
     if (!frame.image_) {
         const auto [width, height] = window_size(window);
-        frame.image_.emplace(std::max(1, static_cast<int>(std::lround(width * scale))),
-                             std::max(1, static_cast<int>(std::lround(height * scale))));
+        // Beyond what a picture can hold, Image refuses the size with its numbers.
+        auto scaled = [scale](int size) {
+            return static_cast<int>(std::clamp(std::round(size * scale), 1.0, 32768.0));
+        };
+        frame.image_.emplace(scaled(width), scaled(height));
         frame.context_ = frame.image_->context();
         frame.whole_ = true;
     }

@@ -28,7 +28,10 @@ const Image& WindowFrame::image() const {
 Image WindowFrame::take_image() && {
     context_.reset();
     if (!image_) throw std::logic_error("the window frame has not been drawn yet");
-    return std::move(*image_);
+    Image taken = std::move(*image_);
+    image_.reset();
+    slots_.clear();
+    return taken;
 }
 
 void WindowFrame::add_damage(const Box& box) {
