@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "ids.h"
@@ -137,6 +139,18 @@ TEST_F(LowerPanelFrame, TwiceTheSizeFollowsTheSameChanges) {
     EXPECT_LT(area(damage) * 20, long{2640} * 1400);
     large.invalidate();
     EXPECT_EQ(area(scene.draw_window_into(large, options)), long{2640} * 1400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowFrameScale, OnlyPositiveScalesUpToSixteen) {
+    const panel::Window window;
+    for (const double bad : {0.0, -1.0, 16.5, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(render::WindowFrame(window, bad), std::invalid_argument) << bad;
+    const render::WindowFrame frame(window, 16);
+    EXPECT_THROW(frame.image(), std::logic_error) << "not drawn yet";
 }
 
 }  // namespace
