@@ -10,7 +10,7 @@ namespace tools {
 const char* const kRenderUsage =
     "       gaugehost render PANEL_CFG|Module!Gauge --out FILE.png [--modules DIR]\n"
     "                 [--state FILE] [--window NUMBER|TITLE] [--width PIXELS]\n"
-    "                 [--selection ID] [--fail KEY]...\n";
+    "                 [--selection ID] [--fail KEY]... [--night [--panel-lights]]\n";
 
 int render_command(const std::vector<std::string>& arguments,
                    const std::filesystem::path& default_module_folder) {

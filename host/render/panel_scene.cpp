@@ -139,6 +139,13 @@ void PanelScene::update_window(const panel::Window& window) {
         for (std::string& problem : errors_naming(host_, since, gauge.placement->alias()))
             problems_.push_back(std::move(problem));
     }
+    if (problems_.size() > 2 * kProblemsKept)
+        problems_.erase(problems_.begin(),
+                        problems_.end() - static_cast<std::ptrdiff_t>(kProblemsKept));
+}
+
+void PanelScene::read_backgrounds() {
+    for (const panel::Window& window : config_.windows) background(window);
 }
 
 const std::vector<Box>& PanelScene::draw_window_into(WindowFrame& frame,

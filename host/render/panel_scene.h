@@ -54,7 +54,14 @@ class PanelScene {
 
     // Host errors recorded while this scene's gauges were updated and drawn,
     // each beginning with the gauge's placement name.
+    // At most twice kProblemsKept of them, the newest kept: a gauge that errs
+    // at every frame of a long run does not grow it without end.
     const std::vector<std::string>& problems() const { return problems_; }
+    static constexpr std::size_t kProblemsKept = 1000;
+
+    // Reads every window's background now, so that no later drawing reads a
+    // file. Throws std::runtime_error naming a file that cannot be read.
+    void read_backgrounds();
 
   private:
     std::pair<int, int> window_size(const panel::Window& window);

@@ -13,8 +13,6 @@
 namespace view {
 namespace {
 
-// Windows without a background bitmap: the panel's dark grey.
-constexpr double kPanelGrey = 0.16;
 constexpr double kLongestFrameMs = 1000;
 
 panel::PanelConfig read_config(const std::filesystem::path& file) {
@@ -73,6 +71,8 @@ PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(
         if (size.width <= 0 || size.height <= 0)
             throw std::runtime_error(where + "window size must be positive");
     }
+    // Every background read now: no drawing reads a file.
+    scene_->read_backgrounds();
     if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
     host_.update_all();
 }
@@ -174,39 +174,27 @@ bool PanelSession::panel_lights() {
 }
 
 render::Image PanelSession::draw(const panel::Window& window) {
-    const panel::Size size = window_size(window);
     render::RenderOptions options;
     options.selection_id = selection_.id();
     options.night = night;
     options.panel_lights = panel_lights();
-    render::Image image(size.width, size.height);
+    // Each window keeps its frame: a drawing repaints only what changed.
+    render::WindowFrame& frame = frames_.try_emplace(window.number, window).first->second;
+    const std::size_t since = host_.errors().size();
+    scene_->draw_window_into(frame, options);
+    for (std::size_t at = since; at < host_.errors().size(); ++at) {
+        problems_.push_back(host_.errors()[at]);
+        if (problems_.size() > kProblemsKept) problems_.pop_front();
+    }
+    // The viewer paints its overlays on the copy; the frame stays as drawn.
+    const render::Image& drawn = frame.image();
+    render::Image image(drawn.width(), drawn.height());
     render::ContextPtr context = image.context();
-    cairo_t* cr = context.get();
-    cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
-    cairo_paint(cr);
-    if (const auto background = backgrounds_.find(window.number);
-        background != backgrounds_.end()) {
-        cairo_save(cr);
-        cairo_scale(cr, static_cast<double>(size.width) / background->second.width(),
-                    static_cast<double>(size.height) / background->second.height());
-        cairo_set_source_surface(cr, background->second.surface(), 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    for (const render::PlacedGauge& gauge : scene_->gauges()) {
-        if (gauge.window != &window) continue;
-        const std::size_t since = host_.errors().size();
-        host_.update(*gauge.placement);
-        const render::Image picture =
-            renderer_.draw_scaled(*gauge.placement, gauge.width, gauge.height, options);
-        for (std::string& problem : render::errors_naming(host_, since, gauge.placement->alias())) {
-            problems_.push_back(std::move(problem));
-            if (problems_.size() > kProblemsKept) problems_.pop_front();
-        }
-        cairo_set_source_surface(cr, picture.surface(), gauge.entry->x, gauge.entry->y);
-        cairo_paint(cr);
-    }
-    render::check(cr, "drawing a panel window");
+    cairo_set_source_surface(context.get(), drawn.surface(), 0, 0);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
+    render::check(context.get(), "copying a panel window");
+    context.reset();
     if (feed_ && feed_->status(real_seconds_).stale) render::mark_stale(image);
     return image;
 }

@@ -24,6 +24,7 @@
 #include "panel_config.h"
 #include "panel_scene.h"
 #include "radio_selection.h"
+#include "window_frame.h"
 
 namespace view {
 
@@ -150,6 +151,7 @@ class PanelSession {
     double carried_ms_ = 0;
     host::FlightControls controls_;
     std::deque<std::string> problems_;
+    std::map<int, render::WindowFrame> frames_;  // by window number
     std::unique_ptr<feed::LiveFeed> feed_;
     double real_seconds_ = 0;  // real time since the session began, for the feed's age
 };
