@@ -82,6 +82,8 @@ void update_pass(benchmark::State& state) {
             const AllocationCount count;
             panel.host.update_all();
             allocations += count.total();
+            // Between frames, as a program that runs for hours keeps the logs.
+            panel.host.trim_logs();
         }
         report_allocations(state, allocations);
         state.counters["gauges"] = static_cast<double>(panel.host.placements().size());
