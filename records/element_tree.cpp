@@ -47,7 +47,8 @@ class Walk {
         if (element->kind > gauge::kSprite)
             throw std::runtime_error("element " + std::to_string(number) + ": unknown kind " +
                                      std::to_string(element->kind));
-        check(number, "record", element, record_size(element->kind), alignof(gauge::Element));
+        check(number, "record", element, record_size(element->kind), alignof(gauge::Element),
+              Reader::kHost);
         check_failures(number, element->failures);
         out_.push_back({element, number, depth});
         gauge::Element* const* children = element->children;
@@ -63,8 +64,8 @@ class Walk {
 
   private:
     void check(int number, const std::string& what, const void* address, std::size_t size,
-               std::size_t alignment) const {
-        const std::string problem = unreadable_record(memory_, address, size, alignment);
+               std::size_t alignment, Reader reader = Reader::kWalk) const {
+        const std::string problem = unreadable_record(memory_, address, size, alignment, reader);
         if (!problem.empty())
             throw std::runtime_error("element " + std::to_string(number) + ": " + what + " at " +
                                      pointer_text(address) + " " + problem);

@@ -24,11 +24,16 @@ class ReadableMemory {
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges_;  // [begin, end), sorted
 };
 
+// Who reads a record: the walk itself, or only the host later. Under the
+// address sanitizer the walk's own reads must also avoid memory the sanitizer
+// keeps for itself or has poisoned (a wild pointer may land there).
+enum class Reader { kWalk, kHost };
+
 // Why a record of `size` bytes at `address` (aligned to `alignment`) cannot be
 // read: "is null", "is not aligned", "lies outside readable memory"; empty when
 // it can.
 const char* unreadable_record(const ReadableMemory& memory, const void* address, std::size_t size,
-                              std::size_t alignment);
+                              std::size_t alignment, Reader reader = Reader::kWalk);
 
 // "0x..." for error messages.
 std::string pointer_text(const void* address);
