@@ -167,8 +167,10 @@ const char* run_guarded(void (*body)(void* context), void* context) {
 #if defined(_WIN32)
     if (__builtin_setjmp(guard.jump) != 0) return guard.fault;
 #else
-    // The signal mask is saved too: the jump leaves the handler's mask behind.
-    if (sigsetjmp(guard.jump, 1) != 0) return guard.fault;
+    // The mask is not saved (that costs a system call per guarded call): the
+    // handler blocks no signal (SA_NODEFER, empty mask), so jumping out of it
+    // leaves the mask as it was.
+    if (sigsetjmp(guard.jump, 0) != 0) return guard.fault;
 #endif
     body(context);
     return nullptr;
