@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "guarded_call.h"
 #include "host_fields.h"
 #include "module_error.h"
 #include "numbers.h"
@@ -14,6 +15,25 @@
 namespace host {
 
 using namespace gauge;
+
+// ---------------------------------------------------------------------------
+// Calls into module code are guarded (guarded_call.h): a crash in a gauge's
+// code becomes a host error and marks the gauge faulted, so it is not called
+// again; a crash in module init refuses the module.
+namespace {
+
+// "Radios!RadioComNav1", or "com1 (Radios!RadioComNav1)" for another alias.
+std::string crash_site(const Placement& placement) {
+    const std::string name = placement.module().name() + "!" + placement.gauge().name;
+    return placement.alias() == name ? name : placement.alias() + " (" + name + ")";
+}
+
+}  // namespace
+
+void Host::report_crash(Placement& placement, const std::string& what, const char* fault) {
+    placement.faulted = true;
+    record_error(crash_site(placement) + " " + what + " crashed (" + fault + ")");
+}
 
 Host::Host() = default;
 
@@ -35,7 +55,10 @@ LoadedModule& Host::load_module(const std::filesystem::path& file) {
     LoadedModule& loaded = *modules_.emplace(name, std::move(module)).first->second;
     if (ModuleRoutine init = loaded.linkage().module_init) {
         ActiveHostScope scope(*this);
-        init();
+        if (const char* fault = guarded([&] { init(); })) {
+            modules_.erase(name);
+            throw ModuleError(file, std::string("module init crashed (") + fault + ")");
+        }
     }
     return loaded;
 }
@@ -51,7 +74,8 @@ void Host::unload_module(const std::string& name) {
     remove_placements_of(*found->second);
     if (ModuleRoutine deinit = found->second->linkage().module_deinit) {
         ActiveHostScope scope(*this);
-        deinit();
+        if (const char* fault = guarded([&] { deinit(); }))
+            record_error(name + " module deinit crashed (" + std::string(fault) + ")");
     }
     modules_.erase(found);
 }
@@ -108,9 +132,11 @@ std::vector<Placement*> Host::placements() {
 void Host::send_service(Placement& placement, std::int32_t service_id, std::uint32_t extra) {
     if (service_id == kServiceFirstValues) placement.first_values_sent = true;
     GaugeCallback callback = placement.gauge().callback;
-    if (callback == nullptr) return;
+    if (callback == nullptr || placement.faulted) return;
     ActiveHostScope scope(*this);
-    callback(&placement.gauge(), service_id, extra);
+    if (const char* fault = guarded([&] { callback(&placement.gauge(), service_id, extra); }))
+        report_crash(placement, "gauge callback (service id " + std::to_string(service_id) + ")",
+                     fault);
 }
 
 void Host::send_first_values_if_due(Placement& placement) {
@@ -120,9 +146,12 @@ void Host::send_first_values_if_due(Placement& placement) {
 
 void Host::call_routine(Placement& placement, GaugeRoutine routine, std::uintptr_t value) {
     const GaugeRoutines& routines = placement.gauge().routines;
+    if (placement.faulted) return;
     ActiveHostScope scope(*this);
-    auto call = [](auto function, auto... arguments) {
-        if (function != nullptr) function(arguments...);
+    auto call = [&](auto function, auto... arguments) {
+        if (function == nullptr) return;
+        if (const char* fault = guarded([&] { function(arguments...); }))
+            report_crash(placement, "gauge routine", fault);
     };
     switch (routine) {
         case GaugeRoutine::kQuery:
@@ -152,8 +181,18 @@ void Host::call_routine(Placement& placement, GaugeRoutine routine, std::uintptr
 void Host::update(Placement& placement) {
     send_first_values_if_due(placement);
     send_service(placement, kServiceBeforeDraw);
+    if (placement.faulted) return;
     ActiveHostScope scope(*this);
-    for (ElementState& state : placement.elements()) update_element(placement, state);
+    // One guard for the whole pass; `running` says which element crashed.
+    int running = 0;
+    const char* fault = guarded([&] {
+        for (ElementState& state : placement.elements()) {
+            running = state.number;
+            update_element(placement, state);
+        }
+    });
+    if (fault != nullptr)
+        report_crash(placement, "element " + std::to_string(running) + ": callback", fault);
 }
 
 void Host::update_all() {
@@ -262,11 +301,19 @@ void Host::look_up(ModuleVar& variable) {
 // ---------------------------------------------------------------------------
 // Mouse and time.
 
-void Host::act(Placement&, const MouseArea& area, Point point, std::uint32_t flags) {
+void Host::act(Placement& placement, const MouseArea& area, Point point, std::uint32_t flags) {
     if (MouseFunction function = area.rect->function) {
         MousePosition position{area.relative(point).x, area.relative(point).y};
+        if (placement.faulted) return;
         ActiveHostScope scope(*this);
-        last_mouse_result_ = function(&position, flags);
+        std::int32_t result = 0;
+        if (const char* fault = guarded([&] { result = function(&position, flags); })) {
+            report_crash(placement,
+                         "mouse rectangle " + std::to_string(area.number) + ": mouse function",
+                         fault);
+            return;
+        }
+        last_mouse_result_ = result;
     } else if (area.rect->key_event != 0 && (flags & kMouseLeftClick) != 0) {
         send_key_event({area.rect->key_event, 0});
     }
@@ -275,6 +322,7 @@ void Host::act(Placement&, const MouseArea& area, Point point, std::uint32_t fla
 bool Host::press(Placement& placement, Point point) {
     release();
     send_first_values_if_due(placement);
+    if (placement.faulted) return false;
     const MouseArea* area = placement.mouse().target(point, kMouseLeftClick);
     if (area == nullptr) return false;
     act(placement, *area, point, kMouseLeftClick);

@@ -127,7 +127,9 @@ class Host {
     const std::vector<ElementListCall>& element_list_calls() const { return element_list_calls_; }
     void clear_element_list_calls() { element_list_calls_.clear(); }
 
-    // Faults of the modules the host caught: unknown service slot, text overrun.
+    // Faults of the modules the host caught: unknown service slot, text overrun,
+    // a crash in a gauge's code ("Radios!RadioComNav1 element 3: callback
+    // crashed (segmentation fault)"; the gauge is then faulted and not called).
     void record_error(std::string message);
     const std::vector<std::string>& errors() const { return errors_; }
     void clear_errors() { errors_.clear(); }
@@ -153,6 +155,8 @@ class Host {
     double value_of(ElementState& state, gauge::ModuleVar& variable,
                     gauge::ElementCallback callback);
     void act(Placement& placement, const MouseArea& area, Point point, std::uint32_t flags);
+    // Records "ALIAS WHAT crashed (FAULT)" and marks the placement faulted.
+    void report_crash(Placement& placement, const std::string& what, const char* fault);
     void remove_placements_of(const LoadedModule& module);
 
     HostVariables variables_;

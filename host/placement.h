@@ -79,6 +79,8 @@ class Placement {
     ElementState& element(int number);
 
     bool first_values_sent = false;
+    // The gauge's code crashed once: the host calls it no more.
+    bool faulted = false;
 
   private:
     void collect(gauge::Element* root);

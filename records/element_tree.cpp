@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "readable_memory.h"
+
 namespace records {
 namespace {
 
@@ -11,25 +13,82 @@ namespace {
 // be corrupt (a cycle, a stray pointer) rather than walked for ever.
 constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxElements = 4096;
+constexpr std::size_t kMaxFailures = 256;
 
-void walk(gauge::Element* element, int depth, std::vector<TreeElement>& out) {
-    if (depth > kMaxDepth) throw std::runtime_error("element tree deeper than 32 levels");
-    if (out.size() >= kMaxElements) throw std::runtime_error("element tree too large");
-    const int number = static_cast<int>(out.size()) + 1;
-    if (element->kind > gauge::kSprite)
-        throw std::runtime_error("element " + std::to_string(number) + ": unknown kind " +
-                                 std::to_string(element->kind));
-    out.push_back({element, number, depth});
-    if (element->children == nullptr) return;
-    for (gauge::Element* const* child = element->children; *child != nullptr; ++child)
-        walk(*child, depth + 1, out);
+// The bytes the host reads of an element of each kind.
+std::size_t record_size(std::uint32_t kind) {
+    switch (kind) {
+        case gauge::kStaticImage:
+            return sizeof(gauge::StaticImage);
+        case gauge::kNeedle:
+            return sizeof(gauge::Needle);
+        case gauge::kString:
+            return sizeof(gauge::String);
+        case gauge::kSlider:
+            return sizeof(gauge::Slider);
+        case gauge::kIcon:
+            return sizeof(gauge::Icon);
+        case gauge::kMovingImage:
+            return sizeof(gauge::MovingImage);
+        default:
+            return sizeof(gauge::Sprite);
+    }
 }
+
+class Walk {
+  public:
+    explicit Walk(std::vector<TreeElement>& out) : out_(out) {}
+
+    void visit(gauge::Element* element, int depth) {
+        if (depth > kMaxDepth) throw std::runtime_error("element tree deeper than 32 levels");
+        if (out_.size() >= kMaxElements) throw std::runtime_error("element tree too large");
+        const int number = static_cast<int>(out_.size()) + 1;
+        check(number, "record", element, sizeof(gauge::Element), alignof(gauge::Element));
+        if (element->kind > gauge::kSprite)
+            throw std::runtime_error("element " + std::to_string(number) + ": unknown kind " +
+                                     std::to_string(element->kind));
+        check(number, "record", element, record_size(element->kind), alignof(gauge::Element),
+              Reader::kHost);
+        check_failures(number, element->failures);
+        out_.push_back({element, number, depth});
+        gauge::Element* const* children = element->children;
+        if (children == nullptr) return;
+        for (std::size_t index = 0;; ++index) {
+            // Entries are checked one at a time: the list ends at its null entry.
+            check(number, "child list entry " + std::to_string(index + 1), children + index,
+                  sizeof(gauge::Element*), alignof(gauge::Element*));
+            if (children[index] == nullptr) return;
+            visit(children[index], depth + 1);
+        }
+    }
+
+  private:
+    void check(int number, const std::string& what, const void* address, std::size_t size,
+               std::size_t alignment, Reader reader = Reader::kWalk) const {
+        const std::string problem = unreadable_record(memory_, address, size, alignment, reader);
+        if (!problem.empty())
+            throw std::runtime_error("element " + std::to_string(number) + ": " + what + " at " +
+                                     pointer_text(address) + " " + problem);
+    }
+
+    void check_failures(int number, const gauge::FailureEntry* failures) const {
+        if (failures == nullptr) return;
+        for (std::size_t index = 0; index < kMaxFailures; ++index) {
+            check(number, "failure list entry " + std::to_string(index + 1), failures + index,
+                  sizeof(gauge::FailureEntry), alignof(gauge::FailureEntry));
+            if (failures[index].key == 0) return;
+        }
+    }
+
+    std::vector<TreeElement>& out_;
+    const ReadableMemory memory_;
+};
 
 }  // namespace
 
 std::vector<TreeElement> walk_element_tree(gauge::Element* root) {
     std::vector<TreeElement> elements;
-    walk(root, 0, elements);
+    Walk(elements).visit(root, 0);
     return elements;
 }
 

@@ -16,7 +16,10 @@ struct TreeElement {
 // Every element under `root` (included): an element before its child list, the
 // entries of a list in order. Throws std::runtime_error on a tree deeper than
 // 32 levels, one of more than 4096 elements (taken for a cycle or a stray
-// pointer) and an element of unknown kind.
+// pointer), an element of unknown kind, and a record, child list entry or
+// failure list entry that is null where one is needed, misaligned or outside
+// the process's readable memory (checked before it is read): "element 3:
+// child list entry 2 at 0x10 lies outside readable memory".
 std::vector<TreeElement> walk_element_tree(gauge::Element* root);
 
 }  // namespace records

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "readable_memory.h"
+
 namespace records {
 namespace {
 
@@ -21,9 +23,14 @@ std::vector<NestedRect> nest_mouse_rects(const gauge::MouseRect* list) {
         std::int64_t left, top;
     };
     std::vector<Origin> parents;
+    const ReadableMemory memory;
     for (int index = 0;; ++index) {
         const int number = index + 1;
         if (index >= kMaxEntries) throw malformed(number, "list has no end entry");
+        const std::string unreadable = unreadable_record(
+            memory, list + index, sizeof(gauge::MouseRect), alignof(gauge::MouseRect));
+        if (!unreadable.empty())
+            throw malformed(number, "entry at " + pointer_text(list + index) + " " + unreadable);
         const gauge::MouseRect& rect = list[index];
         const Origin origin = parents.empty() ? Origin{0, 0} : parents.back();
         const std::int64_t left = origin.left + rect.x;

@@ -18,8 +18,9 @@ struct NestedRect {
 
 // The parents and children of `list` in list order, end entries left out; an
 // empty list for none. Throws std::runtime_error naming the entry ("mouse
-// rectangle N: ...") on an unknown kind, unbalanced parents or a list with no
-// end entry among its first 4096.
+// rectangle N: ...") on an unknown kind, unbalanced parents, a list with no
+// end entry among its first 4096 and an entry that is misaligned or outside
+// the process's readable memory (checked before it is read).
 std::vector<NestedRect> nest_mouse_rects(const gauge::MouseRect* list);
 
 }  // namespace records

@@ -28,16 +28,20 @@ Image read_bmp_file(const std::filesystem::path& file) {
     if (!in) throw std::runtime_error("cannot read background bitmap " + file.string());
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
+    return decode_bmp(bytes, file.string());
+}
+
+Image decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name) {
     // A .bmp file is a 14-byte file header followed by what a resource holds.
     constexpr std::size_t kFileHeader = 14;
     if (bytes.size() < kFileHeader || bytes[0] != 'B' || bytes[1] != 'M')
-        throw std::runtime_error(file.string() + " is not a bitmap file (no BM header)");
+        throw std::runtime_error(name + " is not a bitmap file (no BM header)");
     try {
         const module_file::Bitmap bitmap =
-            module_file::decode_dib(std::span(bytes).subspan(kFileHeader), 0, 0);
+            module_file::decode_dib(bytes.subspan(kFileHeader), 0, 0);
         return picture_of(bitmap, BitmapUse::kOpaque);
     } catch (const std::exception& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
+        throw std::runtime_error(name + ": " + error.what());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,7 @@ std::vector<std::string> errors_naming(const host::Host& host, std::size_t since
 // Reads a background bitmap file (.bmp). Throws std::runtime_error naming the
 // file when it is not a bitmap this host reads.
 Image read_bmp_file(const std::filesystem::path& file);
+// The same from the file's bytes; `name` names it in errors.
+Image decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name);
 
 }  // namespace render
