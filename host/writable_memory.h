@@ -4,9 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <utility>
-#include <vector>
+
+#include "process_memory.h"
 
 namespace host {
 
@@ -20,7 +19,7 @@ class WritableMemory {
     bool writable(const void* address, std::size_t size) const;
 
   private:
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges_;  // [begin, end), sorted
+    records::ProcessMemory memory_;
 };
 
 }  // namespace host

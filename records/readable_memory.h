@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "process_memory.h"
+
 namespace records {
 
 class ReadableMemory {
@@ -21,7 +23,7 @@ class ReadableMemory {
     bool readable(const void* address, std::size_t size) const;
 
   private:
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges_;  // [begin, end), sorted
+    ProcessMemory memory_;
 };
 
 // Who reads a record: the walk itself, or only the host later. Under the
