@@ -31,10 +31,6 @@ namespace {
 using feed::Endpoint;
 using feed::kFeedPort;
 
-Endpoint endpoint_of(const std::string& text) {
-    return feed::parse_endpoint(text);
-}
-
 double number_of(const std::string& text, const char* what) {
     std::size_t used = 0;
     double value = 0;
@@ -84,9 +80,9 @@ int feed_command(const std::vector<std::string>& arguments,
             std::cout << feed::protocol_xml();
             return 0;
         } else if (word == "--listen") {
-            listen = endpoint_of(value());
+            listen = feed::parse_endpoint(value());
         } else if (word == "--reply") {
-            reply = endpoint_of(value());
+            reply = feed::parse_endpoint(value());
         } else if (word == "--for") {
             duration = number_of(value(), "--for");
         } else if (word == "--stale") {
@@ -164,7 +160,7 @@ int replay_command(const std::vector<std::string>& arguments) {
             return 2;
         }
         if (arguments[at] == "--to") {
-            to = endpoint_of(arguments[++at]);
+            to = feed::parse_endpoint(arguments[++at]);
         } else if (arguments[at] == "--speed") {
             speed = number_of(arguments[++at], "--speed");
         } else {

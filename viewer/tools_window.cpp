@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "ids.h"
-#include "inspector.h"
+#include "live_readings.h"
 #include "names.h"
 
 namespace viewer {

@@ -64,8 +64,11 @@ class PanelScene {
     // file. Throws std::runtime_error naming a file that cannot be read.
     void read_backgrounds();
 
-  private:
+    // The window's size_mm, or else its background's size. Throws
+    // std::runtime_error naming the configuration line when it has neither.
     std::pair<int, int> window_size(const panel::Window& window);
+
+  private:
     // The window's background bitmap, read once; null for none.
     const Image* background(const panel::Window& window);
     Image backdrop(const panel::Window& window, int width, int height, Lighting lighting);

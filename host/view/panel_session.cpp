@@ -54,25 +54,15 @@ PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(
         own_sizes_[gauge.placement] = renderer_.gauge_size(*gauge.placement);
         collect_failure_keys(*gauge.placement, failure_keys_);
     }
-    for (const panel::Window& window : config_.windows) {
-        const auto where = config_.file.string() + ":" + std::to_string(window.line) + ": ";
-        if (!window.background_file.empty()) {
-            render::Image background =
-                render::read_bmp_file(config_.file.parent_path() / window.background_file);
-            window_sizes_[window.number] =
-                window.size.value_or(panel::Size{background.width(), background.height()});
-            backgrounds_.emplace(window.number, std::move(background));
-        } else if (window.size) {
-            window_sizes_[window.number] = *window.size;
-        } else {
-            throw std::runtime_error(where + "window has no size and no background");
-        }
-        const panel::Size size = window_sizes_[window.number];
-        if (size.width <= 0 || size.height <= 0)
-            throw std::runtime_error(where + "window size must be positive");
-    }
     // Every background read now: no drawing reads a file.
     scene_->read_backgrounds();
+    for (const panel::Window& window : config_.windows) {
+        const auto [width, height] = scene_->window_size(window);
+        if (width <= 0 || height <= 0)
+            throw std::runtime_error(config_.file.string() + ":" + std::to_string(window.line) +
+                                     ": window size must be positive");
+        window_sizes_[window.number] = panel::Size{width, height};
+    }
     if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
     host_.update_all();
 }

@@ -142,7 +142,6 @@ class PanelSession {
     std::optional<render::PanelScene> scene_;
     render::RenderOptions state_options_;
     std::map<const host::Placement*, std::pair<int, int>> own_sizes_;
-    std::map<int, render::Image> backgrounds_;  // by window number
     std::map<int, panel::Size> window_sizes_;
     std::set<std::uint32_t> failure_keys_;
     RadioSelection selection_;

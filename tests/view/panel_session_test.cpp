@@ -15,7 +15,7 @@
 #include "feed_fields.h"
 #include "hotspots.h"
 #include "ids.h"
-#include "inspector.h"
+#include "live_readings.h"
 
 namespace {
 

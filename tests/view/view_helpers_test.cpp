@@ -7,7 +7,7 @@
 
 #include "geometry.h"
 #include "ids.h"
-#include "inspector.h"
+#include "live_readings.h"
 #include "viewer_arguments.h"
 
 namespace {

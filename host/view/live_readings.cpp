@@ -1,4 +1,4 @@
-#include "inspector.h"
+#include "live_readings.h"
 
 #include <algorithm>
 
