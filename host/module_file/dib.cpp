@@ -5,6 +5,8 @@
 
 #include "byte_view.h"
 #include "module_file.h"
+#include "read_budget.h"
+#include "readers.h"
 
 namespace module_file {
 namespace {
@@ -41,10 +43,8 @@ void check_pixel_area(const ByteView& dib, std::int64_t width, std::int64_t heig
     }
 }
 
-}  // namespace
-
-Bitmap decode_dib(std::span<const std::uint8_t> bytes, std::uint32_t id, std::uint32_t language) {
-    const ByteView dib(bytes, "bitmap " + hex(id));
+// A null budget decodes a lone bitmap, which no other entry can share.
+Bitmap decode(const ByteView& dib, std::uint32_t id, std::uint32_t language, ReadBudget* budget) {
     const std::uint32_t header_size = dib.u32(0);
     if (header_size < kInfoHeaderSize) {
         dib.fail("header of " + std::to_string(header_size) + " bytes; " +
@@ -82,8 +82,11 @@ Bitmap decode_dib(std::span<const std::uint8_t> bytes, std::uint32_t id, std::ui
     const ByteView rows = dib.records(header_size + std::uint64_t{colours} * 4,
                                       static_cast<std::uint64_t>(height), stride, "pixel rows");
 
+    const std::uint64_t pixel_count = static_cast<std::uint64_t>(width * height);
+    if (budget != nullptr) budget->spend_on_bitmap(sizeof(Bitmap) + pixel_count * sizeof(Rgb), id);
+
     Bitmap bitmap{id, language, static_cast<int>(width), static_cast<int>(height), bits, {}};
-    bitmap.pixels.reserve(static_cast<std::size_t>(width * height));
+    bitmap.pixels.reserve(static_cast<std::size_t>(pixel_count));
     for (std::int64_t y = 0; y < height; ++y) {
         const std::int64_t stored_row = signed_height > 0 ? height - 1 - y : y;
         const std::uint64_t row = static_cast<std::uint64_t>(stored_row) * stride;
@@ -107,6 +110,17 @@ Bitmap decode_dib(std::span<const std::uint8_t> bytes, std::uint32_t id, std::ui
         }
     }
     return bitmap;
+}
+
+}  // namespace
+
+Bitmap decode_dib(std::span<const std::uint8_t> bytes, std::uint32_t id, std::uint32_t language) {
+    return decode(ByteView(bytes, "bitmap " + hex(id)), id, language, nullptr);
+}
+
+Bitmap decode_dib(const ByteView& dib, std::uint32_t id, std::uint32_t language,
+                  ReadBudget& budget) {
+    return decode(dib, id, language, &budget);
 }
 
 }  // namespace module_file

@@ -39,7 +39,7 @@ struct Layout {
     std::uint64_t symbol_size() const { return wide ? 24 : 16; }
 };
 
-std::vector<Section> read_sections(const ByteView& file, const Layout& layout) {
+std::vector<Section> read_sections(const ByteView& file, const Layout& layout, ReadBudget& budget) {
     const std::uint64_t table = layout.word(file, layout.wide ? 0x28 : 0x20);
     const std::uint16_t entry_size = file.u16(layout.wide ? 0x3A : 0x2E);
     const std::uint16_t count = file.u16(layout.wide ? 0x3C : 0x30);
@@ -71,6 +71,7 @@ std::vector<Section> read_sections(const ByteView& file, const Layout& layout) {
     const ByteView names = file.sub(names_section.offset, names_section.size, "section name table");
     for (std::size_t i = 0; i < sections.size(); ++i) {
         sections[i].name = names.c_string(name_offsets[i]);
+        budget.spend_on_text(sections[i].name.size() + 1, "name of section " + std::to_string(i));
     }
     return sections;
 }
@@ -81,11 +82,26 @@ ByteView contents(const ByteView& file, const Section& section) {
     return file.sub(section.offset, section.size, what);
 }
 
-std::vector<Export> read_exports(const ByteView& file, const Layout& layout,
-                                 const std::vector<Section>& sections) {
-    std::vector<Export> exports;
+// The one dynamic symbol table an object may have; more would have the reader
+// walk one large table again for each of thousands of section headers.
+const Section* dynamic_symbols(const ByteView& file, const std::vector<Section>& sections) {
+    const Section* found = nullptr;
     for (const Section& section : sections) {
         if (section.type != kSectionDynsym) continue;
+        if (found != nullptr) {
+            file.fail("has a second dynamic symbol table, " + section.name + ", after " +
+                      found->name + "; an object has one at most");
+        }
+        found = &section;
+    }
+    return found;
+}
+
+std::vector<Export> read_exports(const ByteView& file, const Layout& layout,
+                                 const std::vector<Section>& sections, ReadBudget& budget) {
+    std::vector<Export> exports;
+    if (const Section* found = dynamic_symbols(file, sections)) {
+        const Section& section = *found;
         if (section.link >= sections.size()) {
             file.fail("section " + section.name + " links to missing section " +
                       std::to_string(section.link));
@@ -105,8 +121,10 @@ std::vector<Export> read_exports(const ByteView& file, const Layout& layout,
                 visibility == kVisibilityHidden || visibility == kVisibilityInternal) {
                 continue;
             }
-            exports.push_back({names.c_string(symbol.u32(0)),
-                               type != kTypeFunction && type != kTypeIndirectFunction});
+            std::string name = names.c_string(symbol.u32(0));
+            budget.spend_on_text(name.size() + 1, "name of symbol " + std::to_string(i));
+            exports.push_back(
+                {std::move(name), type != kTypeFunction && type != kTypeIndirectFunction});
         }
     }
     return exports;
@@ -121,7 +139,7 @@ const Section* find(const std::vector<Section>& sections, std::string_view name)
 
 }  // namespace
 
-void read_elf(const ByteView& file, ModuleFile& module) {
+void read_elf(const ByteView& file, ModuleFile& module, ReadBudget& budget) {
     const std::uint8_t elf_class = file.u8(4);
     if (elf_class != kClass32 && elf_class != kClass64) {
         file.fail("ELF class " + std::to_string(elf_class) + " is neither 32 nor 64-bit");
@@ -130,10 +148,10 @@ void read_elf(const ByteView& file, ModuleFile& module) {
     const Layout layout{elf_class == kClass64};
     module.format = layout.wide ? Format::kElf64 : Format::kElf32;
 
-    const std::vector<Section> sections = read_sections(file, layout);
-    module.exports = read_exports(file, layout, sections);
+    const std::vector<Section> sections = read_sections(file, layout, budget);
+    module.exports = read_exports(file, layout, sections, budget);
     if (const Section* store = find(sections, module_store::kBitmapSection)) {
-        module.bitmaps = read_bitmap_store(contents(file, *store));
+        module.bitmaps = read_bitmap_store(contents(file, *store), budget);
     }
     if (const Section* store = find(sections, module_store::kVersionSection)) {
         module.version = read_version_store(contents(file, *store));

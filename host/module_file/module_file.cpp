@@ -35,11 +35,12 @@ ModuleFile parse_module_file(std::span<const std::uint8_t> bytes, const std::str
     const ByteView file(bytes, name);
     ModuleFile module;
     module.name = name;
+    ReadBudget budget(file);
     if (bytes.size() >= 4 && bytes[0] == 0x7F && bytes[1] == 'E' && bytes[2] == 'L' &&
         bytes[3] == 'F') {
-        read_elf(file, module);
+        read_elf(file, module, budget);
     } else if (bytes.size() >= 2 && bytes[0] == 'M' && bytes[1] == 'Z') {
-        read_pe(file, module);
+        read_pe(file, module, budget);
     } else {
         file.fail("is neither an ELF nor a PE file (" + std::to_string(bytes.size()) +
                   " bytes, no ELF or MZ signature)");

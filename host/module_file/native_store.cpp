@@ -33,7 +33,7 @@ void sort_bitmaps(const ByteView& where, std::vector<Bitmap>& bitmaps) {
     }
 }
 
-std::vector<Bitmap> read_bitmap_store(const ByteView& section) {
+std::vector<Bitmap> read_bitmap_store(const ByteView& section, ReadBudget& budget) {
     using namespace module_store;
     check_header(section, kBitmapMagic);
     const std::uint32_t count = section.u32(12);
@@ -45,11 +45,7 @@ std::vector<Bitmap> read_bitmap_store(const ByteView& section) {
         const std::uint32_t id = entries.u32(at);
         const ByteView data =
             section.sub(entries.u32(at + 8), entries.u32(at + 12), "bitmap " + hex(id));
-        try {
-            bitmaps.push_back(decode_dib(data.bytes(), id, entries.u32(at + 4)));
-        } catch (const Error& error) {
-            section.fail(error.what());
-        }
+        bitmaps.push_back(decode_dib(data, id, entries.u32(at + 4), budget));
     }
     sort_bitmaps(section, bitmaps);
     return bitmaps;

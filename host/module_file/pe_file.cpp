@@ -15,6 +15,9 @@ constexpr std::uint32_t kResourceBitmap = 2;
 constexpr std::uint32_t kResourceVersion = 16;
 constexpr std::uint32_t kSubdirectory = 0x80000000;
 constexpr std::uint32_t kNamedEntry = 0x80000000;
+// The Windows loader refuses more; each section costs every address lookup.
+constexpr std::uint16_t kMaxSections = 96;
+constexpr std::uint64_t kDirectoryEntrySize = 8;
 
 struct Section {
     std::string name;
@@ -66,6 +69,10 @@ Image read_headers(const ByteView& file) {
     if (file.u32(pe) != kPeSignature) file.fail("no PE signature at offset " + hex(pe));
     const ByteView coff = file.sub(pe + 4, 20, "COFF header");
     const std::uint16_t section_count = coff.u16(2);
+    if (section_count > kMaxSections) {
+        file.fail("has " + std::to_string(section_count) + " sections; the Windows loader takes " +
+                  std::to_string(kMaxSections) + " at most");
+    }
     const std::uint16_t optional_size = coff.u16(16);
     const std::uint64_t optional_at = std::uint64_t{pe} + 24;
     const ByteView optional = file.sub(optional_at, optional_size, "optional header");
@@ -98,7 +105,7 @@ Image read_headers(const ByteView& file) {
     return image;
 }
 
-std::vector<Export> read_exports(const Image& image) {
+std::vector<Export> read_exports(const Image& image, ReadBudget& budget) {
     std::vector<Export> exports;
     const std::uint32_t rva = image.directory_rva[kExportDirectory];
     const std::uint32_t size = image.directory_size[kExportDirectory];
@@ -114,6 +121,7 @@ std::vector<Export> read_exports(const Image& image) {
         image.at_rva(directory.u32(36), std::uint64_t{name_count} * 2, "export ordinal table");
     for (std::uint32_t i = 0; i < name_count; ++i) {
         const std::string name = image.rest_of_section(names.u32(i * 4), "export name").c_string(0);
+        budget.spend_on_text(name.size() + 1, "export name " + std::to_string(i));
         const std::uint16_t index = ordinals.u16(i * 2);
         if (index >= function_count) {
             image.file.fail("export " + name + " has ordinal index " + std::to_string(index) +
@@ -137,12 +145,38 @@ struct ResourceEntry {
     std::uint32_t offset;
 };
 
-std::vector<ResourceEntry> directory_entries(const ByteView& resources, std::uint32_t offset,
-                                             const std::string& what) {
-    const ByteView head = resources.sub(offset, 16, what);
+// The resource directories as the reader walks them. Directories that share no
+// entries hold at most one entry for every 8 bytes of the resource area; a
+// walk past that count means directories point back into one another or
+// overlap, and a few bytes would make the reader visit a bitmap billions of
+// times.
+class ResourceWalk {
+  public:
+    explicit ResourceWalk(const ByteView& resources)
+        : resources_(resources), limit_(resources.size() / kDirectoryEntrySize) {}
+
+    const ByteView& resources() const { return resources_; }
+
+    std::vector<ResourceEntry> entries(std::uint32_t offset, const std::string& what);
+
+  private:
+    const ByteView& resources_;
+    std::uint64_t limit_;
+    std::uint64_t walked_{};
+};
+
+std::vector<ResourceEntry> ResourceWalk::entries(std::uint32_t offset, const std::string& what) {
+    const ByteView head = resources_.sub(offset, 16, what);
     const std::uint32_t count = std::uint32_t{head.u16(12)} + head.u16(14);
-    const ByteView list =
-        resources.records(std::uint64_t{offset} + 16, count, 8, what + " entries");
+    const ByteView list = resources_.records(std::uint64_t{offset} + 16, count, kDirectoryEntrySize,
+                                             what + " entries");
+    walked_ += count;
+    if (walked_ > limit_) {
+        resources_.fail(what + " at offset " + hex(offset) + " brings the entries walked to " +
+                        std::to_string(walked_) + ", more than the " +
+                        std::to_string(resources_.size()) + "-byte resource area holds (" +
+                        std::to_string(limit_) + "); its directories share entries");
+    }
     std::vector<ResourceEntry> entries;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t name = list.u32(i * 8);
@@ -154,40 +188,38 @@ std::vector<ResourceEntry> directory_entries(const ByteView& resources, std::uin
 }
 
 // Each resource of a type: name level, then language level, then the data.
-void read_resources_of_type(const Image& image, const ByteView& resources,
-                            const ResourceEntry& type, ModuleFile& module) {
+void read_resources_of_type(const Image& image, ResourceWalk& walk, const ResourceEntry& type,
+                            ModuleFile& module, ReadBudget& budget) {
     const std::string type_name = type.id == kResourceBitmap ? "BITMAP" : "VERSIONINFO";
     if (!type.subdirectory)
         image.file.fail(type_name + " resource directory entry is not a directory");
-    for (const ResourceEntry& name :
-         directory_entries(resources, type.offset, type_name + " resources")) {
+    for (const ResourceEntry& name : walk.entries(type.offset, type_name + " resources")) {
         if (name.named) continue;  // the modules number their resources
         const std::string what = type_name + " resource " + hex(name.id);
         if (!name.subdirectory) image.file.fail(what + " has no language directory");
-        for (const ResourceEntry& language : directory_entries(resources, name.offset, what)) {
+        for (const ResourceEntry& language : walk.entries(name.offset, what)) {
             if (language.subdirectory) image.file.fail(what + " nests past its language level");
-            const ByteView entry = resources.sub(language.offset, 16, what + " data entry");
+            const ByteView entry = walk.resources().sub(language.offset, 16, what + " data entry");
             const ByteView data = image.at_rva(entry.u32(0), entry.u32(4), what + " data");
-            try {
-                if (type.id == kResourceBitmap) {
-                    module.bitmaps.push_back(decode_dib(data.bytes(), name.id, language.id));
-                } else {
-                    module.version = read_version_resource(data);
-                }
-            } catch (const Error& error) {
-                image.file.fail(error.what());
+            if (type.id == kResourceBitmap) {
+                const ByteView dib(data.bytes(), image.file.what() + ": bitmap " + hex(name.id));
+                module.bitmaps.push_back(decode_dib(dib, name.id, language.id, budget));
+            } else {
+                budget.spend_on_text(data.size(), what);
+                module.version = read_version_resource(data);
             }
         }
     }
 }
 
-void read_resources(const Image& image, ModuleFile& module) {
+void read_resources(const Image& image, ModuleFile& module, ReadBudget& budget) {
     const std::uint32_t rva = image.directory_rva[kResourceDirectory];
     if (rva == 0) return;
     const ByteView resources = image.rest_of_section(rva, "resource directory");
-    for (const ResourceEntry& type : directory_entries(resources, 0, "resource directory")) {
+    ResourceWalk walk(resources);
+    for (const ResourceEntry& type : walk.entries(0, "resource directory")) {
         if (!type.named && (type.id == kResourceBitmap || type.id == kResourceVersion)) {
-            read_resources_of_type(image, resources, type, module);
+            read_resources_of_type(image, walk, type, module, budget);
         }
     }
     sort_bitmaps(image.file, module.bitmaps);
@@ -195,11 +227,11 @@ void read_resources(const Image& image, ModuleFile& module) {
 
 }  // namespace
 
-void read_pe(const ByteView& file, ModuleFile& module) {
+void read_pe(const ByteView& file, ModuleFile& module, ReadBudget& budget) {
     module.format = Format::kPe32;
     const Image image = read_headers(file);
-    module.exports = read_exports(image);
-    read_resources(image, module);
+    module.exports = read_exports(image, budget);
+    read_resources(image, module, budget);
 }
 
 }  // namespace module_file

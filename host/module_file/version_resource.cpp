@@ -12,6 +12,9 @@ namespace {
 constexpr std::uint32_t kFixedInfoSignature = 0xFEEF04BD;
 constexpr std::uint64_t kFixedInfoSize = 52;
 constexpr int kMaxDepth = 8;
+// Keys longer than this are cut short where errors name a block: every child
+// view carries its parents' names, and a block may hold thousands of children.
+constexpr std::size_t kShownKeyLength = 40;
 
 struct Block {
     std::string key;
@@ -66,6 +69,13 @@ std::string utf16(const ByteView& view, std::uint64_t offset, std::uint64_t max_
     return text;
 }
 
+std::string shown_key(const std::string& key) {
+    if (key.size() <= kShownKeyLength) return "\"" + key + "\"";
+    std::size_t cut = kShownKeyLength;
+    while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) --cut;  // mid-UTF-8
+    return "\"" + key.substr(0, cut) + "...\"";
+}
+
 Block read_block(const ByteView& area, int depth) {
     if (depth > kMaxDepth)
         area.fail("version blocks nest deeper than " + std::to_string(kMaxDepth));
@@ -84,13 +94,13 @@ Block read_block(const ByteView& area, int depth) {
     result.value = block.sub(
         std::min<std::uint64_t>(value_start, length),
         std::min<std::uint64_t>(value_bytes, length - std::min<std::uint64_t>(value_start, length)),
-        "value of \"" + result.key + "\"");
+        "value of " + shown_key(result.key));
     if (type != 1 && value_bytes > result.value.size()) {
-        block.fail("value of \"" + result.key + "\" runs past its block");
+        block.fail("value of " + shown_key(result.key) + " runs past its block");
     }
     std::uint64_t at = align4(value_start + value_bytes);
     while (at + 6 <= length) {
-        const ByteView rest = block.sub(at, length - at, "\"" + result.key + "\"");
+        const ByteView rest = block.sub(at, length - at, shown_key(result.key));
         Block child = read_block(rest, depth + 1);
         at = align4(at + rest.u16(0));
         result.children.push_back(std::move(child));

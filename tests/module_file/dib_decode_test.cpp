@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "crafted_files.h"
 #include "module_file.h"
 
 namespace module_file_test {
@@ -16,37 +17,6 @@ using module_file::Bitmap;
 using module_file::decode_dib;
 using module_file::Error;
 using module_file::Rgb;
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-// A DIB with a 40-byte header, the palette given (B, G, R, 0 each) and the
-// stored rows as given, padding included.
-std::vector<std::uint8_t> dib(std::int32_t width, std::int32_t height, int bits,
-                              const std::vector<Rgb>& palette,
-                              const std::vector<std::uint8_t>& rows) {
-    std::vector<std::uint8_t> out;
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(height));
-    put16(out, 1);
-    put16(out, static_cast<std::uint32_t>(bits));
-    put32(out, 0);
-    put32(out, static_cast<std::uint32_t>(rows.size()));
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, static_cast<std::uint32_t>(palette.size()));
-    put32(out, 0);
-    for (const Rgb& c : palette) out.insert(out.end(), {c.b, c.g, c.r, 0});
-    out.insert(out.end(), rows.begin(), rows.end());
-    return out;
-}
 
 constexpr Rgb kRed = {255, 0, 0};
 constexpr Rgb kGreen = {0, 255, 0};
