@@ -288,6 +288,12 @@ TEST_P(EveryModule, EveryElementUpdatesWithoutAHostError) {
 }
 
 TEST_P(EveryModule, CarriesItsBitmapsUnderTheirDeclaredIdsInUsEnglish) {
+    // Those and no others.
+    std::set<std::uint32_t> carried;
+    for (const module_file::Bitmap& bitmap : file().bitmaps) carried.insert(bitmap.id);
+    const std::set<std::uint32_t> declared(GetParam().bitmaps.begin(), GetParam().bitmaps.end());
+    EXPECT_EQ(declared.size(), GetParam().bitmaps.size()) << "an id listed twice";
+    EXPECT_EQ(carried, declared);
     for (const std::uint32_t id : GetParam().bitmaps) {
         SCOPED_TRACE(host::hex(id));
         const module_file::Bitmap* bitmap = file().bitmap(id);
