@@ -24,12 +24,12 @@ enum TrimElement { kBackground = 1, kWheel };
 
 class ComboTrimWheel : public test::ModuleFixture {
   protected:
-    ComboTrimWheel() { load(); }
+    ComboTrimWheel() { load_fresh(); }
 
     // The module as at load: frame 0, no reading taken yet.
-    void load() {
+    void load_fresh() {
         if (host.module("Ostrel3") != nullptr) host.unload_module("Ostrel3");
-        ModuleFixture::load("Ostrel3");
+        load("Ostrel3");
         wheel = &place("Ostrel3", "TrimMove", "wheel");
     }
     // Sets the trim position, updates the gauge and returns the frame shown.
@@ -116,7 +116,7 @@ TEST_F(ComboTrimWheel, FramesStepOncePerChangedReadingByItsDirection) {
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.what);
-        load();
+        load_fresh();
         EXPECT_EQ(frames_at(s.trims), s.frames);
     }
 }
@@ -137,10 +137,10 @@ TEST_F(ComboTrimWheel, ReadingsOfAnyHostValueAreDefined) {
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.what);
-        load();
+        load_fresh();
         EXPECT_EQ(frames_at(s.trims), s.frames);
     }
-    load();
+    load_fresh();
     for (std::uint64_t bits : {0x7FF0000000000001ull, 0xFFF8000000000000ull}) {
         host.variables().set_bits(kTrimPosition, bits);
         host.update(*wheel);
