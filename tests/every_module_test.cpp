@@ -409,6 +409,7 @@ TEST_P(EveryModule, EveryKeyEventItSendsHasAName) {
         }
         for (const host::KeyEvent& event : take_events()) sent.insert(event.id);
     }
+    EXPECT_FALSE(sent.empty()) << "no area sent anything";
     for (std::uint32_t id : sent)
         EXPECT_NE(host::find_key_event(id), nullptr) << host::hex(id) << " has no name";
 }
