@@ -81,13 +81,13 @@ TEST_F(Adf, DigitAreasSendTheirEventsWhateverThePower) {
         if (powered) click(kPowerOn);
         host.clear_key_events();
         for (Point digit : {kHundreds, kTens, kUnits, kTenths}) click(digit);
-        EXPECT_EQ(event_ids(), events);
+        EXPECT_EQ(take_event_ids(), events);
     }
     EXPECT_FALSE(host.click(*placed, kThousands)) << "the thousands digit has no area";
     // Held, a digit area repeats; the knob areas do not.
     host.clear_key_events();
     hold(kTens, 0.65);
-    EXPECT_EQ(event_ids(), std::vector<std::uint32_t>(4, ids::event::kAdfTens));
+    EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>(4, ids::event::kAdfTens));
 }
 
 TEST_F(Adf, HostAdvancesTheClickedDigitWrappingAfterNine) {

@@ -64,7 +64,7 @@ TEST_F(Audio, EachButtonSendsItsEventOncePerClick) {
         SCOPED_TRACE(button.name);
         host.clear_key_events();
         hold(button.point, 1.0);
-        EXPECT_EQ(event_ids(), std::vector<std::uint32_t>{button.event});
+        EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>{button.event});
         EXPECT_EQ(placed->mouse().cursor_at(button.point), 5);
     }
     // The DME area starts a pixel above the other buttons.

@@ -66,7 +66,7 @@ TEST_F(Autopilot, ButtonsSendTheirEventsOncePerClick) {
         SCOPED_TRACE(lamp.element);
         host.clear_key_events();
         hold(lamp.button, 1.0);
-        EXPECT_EQ(event_ids(), std::vector<std::uint32_t>{lamp.event});
+        EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>{lamp.event});
         EXPECT_EQ(placed->mouse().help_at(lamp.button), lamp.help);
         EXPECT_EQ(placed->mouse().cursor_at(lamp.button), 5);
     }
@@ -122,7 +122,7 @@ TEST_F(Autopilot, SettingButtonsRepeatWhileHeld) {
                           Case{{460, 85}, ids::event::kApVerticalSpeedDown, 2}}) {
         host.clear_key_events();
         hold(c.point, 0.65);
-        EXPECT_EQ(event_ids(), std::vector<std::uint32_t>(4, c.event)) << std::hex << c.event;
+        EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>(4, c.event)) << std::hex << c.event;
         EXPECT_EQ(placed->mouse().cursor_at(c.point), c.cursor);
     }
     EXPECT_EQ(placed->mouse().help_at({330, 40}), 0xAD8Du);

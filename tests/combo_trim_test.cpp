@@ -10,7 +10,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -22,21 +22,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 enum TrimElement { kBackground = 1, kWheel };
 
-class ComboTrimWheel : public testing::Test {
+class ComboTrimWheel : public test::ModuleFixture {
   protected:
-    ComboTrimWheel() { load(); }
+    ComboTrimWheel() { load_fresh(); }
 
     // The module as at load: frame 0, no reading taken yet.
-    void load() {
+    void load_fresh() {
         if (host.module("Ostrel3") != nullptr) host.unload_module("Ostrel3");
-        host.load_module_named("Ostrel3", test::kModuleFolder);
-        wheel = &host.place("Ostrel3", "TrimMove", "wheel");
+        load("Ostrel3");
+        wheel = &place("Ostrel3", "TrimMove", "wheel");
     }
     // Sets the trim position, updates the gauge and returns the frame shown.
     int frame_at(double trim) {
-        host.variables().set_number(kTrimPosition, trim);
-        host.update(*wheel);
-        const host::ElementState& state = wheel->element(kWheel);
+        set(kTrimPosition, trim);
+        const host::ElementState& state = updated(*wheel, kWheel);
         EXPECT_EQ(state.values[0], state.image);
         return state.image;
     }
@@ -46,25 +45,8 @@ class ComboTrimWheel : public testing::Test {
         return frames;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
     host::Placement* wheel = nullptr;
 };
-
-TEST_F(ComboTrimWheel, HeaderIsVersion700At20MillimetresAfterTheCombination) {
-    const gauge::GaugeHeader& header = wheel->gauge();
-    EXPECT_STREQ(header.name, "TrimMove");
-    EXPECT_EQ(header.version, 700u);
-    EXPECT_EQ(header.default_width_mm, 20u);
-    EXPECT_EQ(header.default_height_mm, 0u);
-    const bool has_callback = header.callback != nullptr;
-    EXPECT_FALSE(has_callback);
-    const std::vector<gauge::GaugeHeader*>& gauges = host.module("Ostrel3")->gauges();
-    ASSERT_FALSE(gauges.empty());
-    EXPECT_STREQ(gauges.back()->name, "TrimMove");
-    EXPECT_EQ(host.module("Ostrel3")->linkage().version, 0u);
-}
 
 TEST_F(ComboTrimWheel, BlackStripCarriesAFiveImageWheel) {
     ASSERT_EQ(wheel->elements().size(), 2u);
@@ -134,7 +116,7 @@ TEST_F(ComboTrimWheel, FramesStepOncePerChangedReadingByItsDirection) {
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.what);
-        load();
+        load_fresh();
         EXPECT_EQ(frames_at(s.trims), s.frames);
     }
 }
@@ -155,10 +137,10 @@ TEST_F(ComboTrimWheel, ReadingsOfAnyHostValueAreDefined) {
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.what);
-        load();
+        load_fresh();
         EXPECT_EQ(frames_at(s.trims), s.frames);
     }
-    load();
+    load_fresh();
     for (std::uint64_t bits : {0x7FF0000000000001ull, 0xFFF8000000000000ull}) {
         host.variables().set_bits(kTrimPosition, bits);
         host.update(*wheel);

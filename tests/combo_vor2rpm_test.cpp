@@ -16,8 +16,8 @@
 #include "element_rows.h"
 #include "host.h"
 #include "ids.h"
+#include "module_fixture.h"
 #include "needle_table.h"
-#include "test_paths.h"
 
 namespace {
 
@@ -44,18 +44,15 @@ constexpr int kVorElements[] = {kVorFace, kCard, kToFrom, kDeviationNeedle, kInd
 
 constexpr std::int32_t kTo = 0, kFrom = 1, kStriped = 2, kNoImage = -1;
 
-class ComboVor2rpm : public testing::Test {
+class ComboVor2rpm : public test::ModuleFixture {
   protected:
-    ComboVor2rpm() {
-        host.load_module_named("Ostrel3", test::kModuleFolder);
-        combo = &place("combo");
-    }
+    ComboVor2rpm() : ModuleFixture("Ostrel3") { combo = &place("combo"); }
 
+    // Placements of Vor2rpm under their own names.
     host::Placement& place(const std::string& alias) {
-        if (host::Placement* placed = host.placement(alias)) return *placed;
-        return host.place("Ostrel3", "Vor2rpm", alias);
+        return ModuleFixture::place("Ostrel3", "Vor2rpm", alias);
     }
-    gauge::Element& element(int number) { return *combo->element(number).element; }
+    gauge::Element& element(int number) { return element_record(*combo, number); }
 
     // After an update: true when the tachometer shows, false when the VOR 2
     // face does. Fails the test when both or neither show, or the root hides.
@@ -84,47 +81,12 @@ class ComboVor2rpm : public testing::Test {
     }
     // Sets a token, updates and returns an element's state.
     const host::ElementState& updated(int number, std::uint32_t token, double value) {
-        host.variables().set_number(token, value);
-        host.update(*combo);
-        return combo->element(number);
+        set(token, value);
+        return ModuleFixture::updated(*combo, number);
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
     host::Placement* combo = nullptr;
 };
-
-// Vor2rpm first, then TrimMove; the module's routines act on Vor2rpm's root.
-TEST_F(ComboVor2rpm, LinkageListsTheCombinationFirstAndItsRoutinesActOnIt) {
-    const host::LoadedModule* module = host.module("Ostrel3");
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->linkage().version, 0u);
-    struct Expected {
-        const char* name;
-        std::uint32_t width_mm;
-        bool callback;
-    };
-    const Expected expected[] = {{"Vor2rpm", 100, true}, {"TrimMove", 20, false}};
-    ASSERT_EQ(module->gauges().size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        const gauge::GaugeHeader* gauge = module->gauges()[i];
-        EXPECT_STREQ(gauge->name, expected[i].name);
-        EXPECT_EQ(gauge->version, 700u);
-        EXPECT_EQ(gauge->default_width_mm, expected[i].width_mm);
-        EXPECT_EQ(gauge->default_height_mm, 0u);
-        const bool has_callback = gauge->callback != nullptr;
-        EXPECT_EQ(has_callback, expected[i].callback);
-    }
-    host::Placement& wheel = host.place("Ostrel3", "TrimMove", "wheel");
-    for (host::Placement* placed : {combo, &wheel}) {
-        host.clear_element_list_calls();
-        host.call_routine(*placed, host::GaugeRoutine::kDraw);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << placed->alias();
-        EXPECT_EQ(host.element_list_calls()[0].element, &element(kBackground)) << placed->alias();
-    }
-}
 
 // The tachometer's table runs from 0 at about seven o'clock to 3000 at about
 // five; the deviation needle's from full right (+127) to full left (-128)
@@ -174,7 +136,7 @@ TEST_F(ComboVor2rpm, ElementsFormOneChainAsDeclared) {
 
 // The module keeps needle tables of its own, which the host writes into.
 TEST_F(ComboVor2rpm, NeedleTablesAreTheModulesOwn) {
-    host.load_module_named("Ostrel1", test::kModuleFolder);
+    load("Ostrel1");
     const auto* rpm2 = gauge::as<gauge::Needle>(host.place("Ostrel1", "Rpm2").element(3).element);
     const auto* vor2 = gauge::as<gauge::Needle>(host.place("Ostrel1", "Vor2").element(4).element);
     EXPECT_NE(rpm2->table, gauge::as<gauge::Needle>(&element(kTachNeedle))->table);

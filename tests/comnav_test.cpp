@@ -6,7 +6,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ constexpr Unit kUnits[] = {
 };
 
 // A host with Radios loaded fresh, so every test starts from the declared state.
-class Radios : public testing::Test {
+class Radios : public test::ModuleFixture {
   protected:
-    Radios() { host.load_module_named("Radios", test::kModuleFolder); }
+    Radios() : ModuleFixture("Radios") {}
 
     host::Placement& place(const Unit& unit, host::PlacementOptions options = {}) {
         return host.place("Radios", unit.gauge, unit.gauge, options);
@@ -53,18 +53,11 @@ class Radios : public testing::Test {
         return placed;
     }
 
-    std::string text(host::Placement& placed, int element) {
-        host.update(placed);
-        return placed.element(element).text;
-    }
+    std::string text(host::Placement& placed, int element) { return updated(placed, element).text; }
 
     void click(host::Placement& placed, Point point, int times = 1) {
-        for (int i = 0; i < times; ++i) ASSERT_TRUE(host.click(placed, point));
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(ModuleFixture::click(placed, point));
     }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
 
 TEST_F(Radios, DisplaysAreBlankUntilPowerOnThenShowAtOnce) {

@@ -1,6 +1,7 @@
-// Checking a gauge whose elements form one chain against a table of its
-// records: kind, bitmap, place, flags, variable, callback, failure list and,
-// for needles, the nonlinearity table.
+// Checking a gauge whose elements form one chain (each the only child of the
+// one before) against a table of its records: kind, bitmap, place and flags,
+// and with full rows also variable, callback, failure list and, for needles,
+// the nonlinearity table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -79,6 +80,31 @@ inline void expect_kind_fields(gauge::Element& e, const ElementRow& row) {
     }
 }
 
+// The common part of the element `number` (the root 1) of a chain: at the
+// depth of its place, where the row puts it, owned by the gauge, without
+// special flags.
+struct CommonPart {
+    std::uint32_t kind, bitmap;
+    std::int32_t x, y, offset_x, offset_y;
+    std::uint32_t image_flags;  // as declared: the hide bit left out
+};
+
+inline void expect_common_part(host::Placement& placed, int number, const CommonPart& row) {
+    const host::ElementState& state = placed.element(number);
+    const gauge::Element& e = *state.element;
+    EXPECT_EQ(state.depth, number - 1);
+    EXPECT_EQ(e.kind, row.kind);
+    EXPECT_EQ(e.bitmap, row.bitmap);
+    EXPECT_EQ(e.x, row.x);
+    EXPECT_EQ(e.y, row.y);
+    EXPECT_EQ(e.offset_x, row.offset_x);
+    EXPECT_EQ(e.offset_y, row.offset_y);
+    EXPECT_EQ(e.image_flags & ~gauge::kImageHidden, row.image_flags);
+    EXPECT_EQ(e.special_flags, 0u);
+    const bool owned = e.gauge == &placed.gauge();
+    EXPECT_TRUE(owned);
+}
+
 // Each element the only child of the one before it, so the chain is the
 // first-child chain the list-element helpers walk.
 inline void expect_element_rows(host::Placement& placed, std::span<const ElementRow> rows) {
@@ -86,19 +112,10 @@ inline void expect_element_rows(host::Placement& placed, std::span<const Element
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("element " + std::to_string(i + 1));
         const ElementRow& row = rows[i];
-        const host::ElementState& state = placed.elements()[i];
-        gauge::Element& e = *state.element;
-        EXPECT_EQ(state.depth, static_cast<int>(i));
-        EXPECT_EQ(e.kind, row.kind);
-        EXPECT_EQ(e.bitmap, row.bitmap);
-        EXPECT_EQ(e.x, row.x);
-        EXPECT_EQ(e.y, row.y);
-        EXPECT_EQ(e.offset_x, row.offset_x);
-        EXPECT_EQ(e.offset_y, row.offset_y);
-        EXPECT_EQ(e.image_flags & ~gauge::kImageHidden, row.image_flags);
-        EXPECT_EQ(e.special_flags, 0u);
-        const bool owned = e.gauge == &placed.gauge();
-        EXPECT_TRUE(owned);
+        gauge::Element& e = *placed.elements()[i].element;
+        expect_common_part(
+            placed, static_cast<int>(i) + 1,
+            {row.kind, row.bitmap, row.x, row.y, row.offset_x, row.offset_y, row.image_flags});
         EXPECT_EQ(failures_of(e), row.failures);
         if (i + 1 == rows.size()) {
             EXPECT_TRUE(e.children == nullptr || e.children[0] == nullptr);
@@ -108,6 +125,25 @@ inline void expect_element_rows(host::Placement& placed, std::span<const Element
             EXPECT_EQ(e.children[1], nullptr);
         }
         expect_kind_fields(e, row);
+    }
+}
+
+struct ChainElement {
+    int number;  // in drawing order, the root 1
+    std::uint32_t kind, bitmap;
+    std::int32_t x, y, offset_x, offset_y;
+    std::uint32_t image_flags;  // as declared: the hide bit left out
+};
+
+// Every element as its common part declares, with no failure list.
+inline void expect_chain(host::Placement& placed, std::span<const ChainElement> chain) {
+    ASSERT_EQ(placed.elements().size(), chain.size());
+    for (const ChainElement& c : chain) {
+        SCOPED_TRACE("element " + std::to_string(c.number));
+        expect_common_part(placed, c.number,
+                           {c.kind, c.bitmap, c.x, c.y, c.offset_x, c.offset_y, c.image_flags});
+        const bool has_failures = placed.element(c.number).element->failures != nullptr;
+        EXPECT_FALSE(has_failures);
     }
 }
 

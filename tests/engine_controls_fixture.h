@@ -1,48 +1,24 @@
-// A host with the Ostrel2 module loaded fresh, so every test starts from the
-// gauges' declared state, and helpers to place the engine controls and drive
-// them.
+// The Ostrel2 module loaded fresh, so every test starts from the gauges'
+// declared state, with its gauges placed under their own names.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "host.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace test {
 
-class EngineControls : public testing::Test {
+class EngineControls : public ModuleFixture {
   protected:
-    EngineControls() { host.load_module_named("Ostrel2", kModuleFolder); }
+    EngineControls() : ModuleFixture("Ostrel2") {}
 
-    // One placement per gauge, named after it.
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel2", gauge, gauge);
-    }
-
-    // The element's state after a fresh update of its gauge.
     const host::ElementState& element(const std::string& gauge, int number) {
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return placed.element(number);
+        return updated(gauge, number);
     }
     std::int32_t image(const std::string& gauge, int number) {
         return element(gauge, number).image;
     }
-
-    std::vector<host::KeyEvent> take_events() {
-        std::vector<host::KeyEvent> events = host.key_events();
-        host.clear_key_events();
-        return events;
-    }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
 
 }  // namespace test

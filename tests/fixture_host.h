@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host.h"
+#include "module_fixture.h"
 #include "test_paths.h"
 
 namespace test {
@@ -17,14 +18,13 @@ inline std::uint32_t position_report(std::int32_t x, std::int32_t y) {
     return static_cast<std::uint32_t>(x) << 16 | (static_cast<std::uint32_t>(y) & 0xFFFF);
 }
 
-class FixtureHost : public testing::Test {
+class FixtureHost : public ModuleFixture {
   protected:
     FixtureHost() {
-        host.load_module(fixture("HostFixture"));
+        load_file(fixture("HostFixture"));
         shapes = &host.place("HostFixture", "Shapes");
     }
 
-    host::Host host;
     host::Placement* shapes = nullptr;
 };
 

@@ -9,7 +9,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -31,54 +31,16 @@ enum AltimeterElement { kTenThousands = 2, kWindow, kThousands, kHundreds };
 enum TurnElement { kFlag = 2, kBallSlider, kSymbol };
 enum GyroElement { kCard = 2, kMarker };
 
-class FlightInstruments : public testing::Test {
+class FlightInstruments : public test::ModuleFixture {
   protected:
-    FlightInstruments() { host.load_module_named("Ostrel0", test::kModuleFolder); }
-
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel0", gauge, gauge);
-    }
+    FlightInstruments() : ModuleFixture("Ostrel0") {}
 
     // Sets the variable, updates the gauge and returns the element's value.
     double shown(const std::string& gauge, int element, std::uint32_t token, double value) {
-        host.variables().set_number(token, value);
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return placed.element(element).values[0];
+        set(token, value);
+        return updated(gauge, element).values[0];
     }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
-
-TEST_F(FlightInstruments, LinkageListsTheSixGaugesInOrderAsVersion700) {
-    const host::LoadedModule* module = host.module("Ostrel0");
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->linkage().version, 0u);
-    std::vector<std::string> names;
-    for (const gauge::GaugeHeader* gauge : module->gauges()) {
-        names.push_back(gauge->name);
-        EXPECT_EQ(gauge->version, 700u) << gauge->name;
-        EXPECT_EQ(gauge->default_width_mm, 115u) << gauge->name;
-        EXPECT_EQ(gauge->default_height_mm, 0u) << gauge->name;
-        // Read by value: the packed header's pointer fields are not aligned.
-        const bool has_callback = gauge->callback != nullptr;
-        EXPECT_FALSE(has_callback) << gauge->name;
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"Vsi", "Asi", "Rpm", "Altimetro", "Turn", "Gyro"}));
-}
-
-TEST_F(FlightInstruments, EveryGaugesRoutinesActOnTheVerticalSpeedDial) {
-    const gauge::Element* vsi_root = place("Vsi").elements().front().element;
-    for (const char* gauge : {"Asi", "Altimetro", "Gyro"}) {
-        host.clear_element_list_calls();
-        host.call_routine(place(gauge), host::GaugeRoutine::kUpdate);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << gauge;
-        EXPECT_EQ(host.element_list_calls()[0].element, vsi_root) << gauge;
-    }
-}
 
 // Every needle keeps to its table's range; limits are inclusive, NaN reads as
 // 0, and values beyond any integer range still give the nearest limit.

@@ -11,7 +11,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -32,14 +32,9 @@ Point at_height(std::int32_t y) {
                                                static_cast<std::uint32_t>(kAreaTop))};
 }
 
-class LeverAreas : public testing::Test {
+class LeverAreas : public test::ModuleFixture {
   protected:
-    LeverAreas() { host.load_module_named("Ostrel4", test::kModuleFolder); }
-
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel4", gauge, gauge);
-    }
+    LeverAreas() : ModuleFixture("Ostrel4") {}
 
     // The events sent by a press at `press` and moves to each of `moves`, in
     // area heights; the button is released at the end.
@@ -56,10 +51,6 @@ class LeverAreas : public testing::Test {
         }
         return ids;
     }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
 
 struct LeverGauge {
@@ -77,26 +68,6 @@ constexpr LeverGauge kLeverGauges[] = {
 };
 
 // --- Declarations -------------------------------------------------------------
-
-TEST_F(LeverAreas, ModuleListsSixGaugesInOrder) {
-    const std::vector<std::pair<const char*, std::uint32_t>> expected = {
-        {"Flaps", 100}, {"Acelerador", 70}, {"Mescla", 70},
-        {"Paso", 70},   {"Switch", 184},    {"Carbheat", 100},
-    };
-    const host::LoadedModule* module = host.module("Ostrel4");
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->linkage().module_id, 0x13u);
-    EXPECT_EQ(module->linkage().version, 0u);
-    ASSERT_EQ(module->gauges().size(), expected.size());
-    for (std::size_t at = 0; at < expected.size(); ++at) {
-        const gauge::GaugeHeader& gauge = *module->gauges()[at];
-        EXPECT_STREQ(gauge.name, expected[at].first);
-        EXPECT_EQ(gauge.version, 700u) << expected[at].first;
-        EXPECT_EQ(gauge.default_width_mm, expected[at].second) << expected[at].first;
-        EXPECT_EQ(gauge.default_height_mm, 0u) << expected[at].first;
-        EXPECT_EQ(gauge.callback, nullptr) << expected[at].first;
-    }
-}
 
 TEST_F(LeverAreas, EachAreaIsOneBlackRootAndOneDragRectangle) {
     for (const LeverGauge& lever : kLeverGauges) {

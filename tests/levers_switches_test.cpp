@@ -10,7 +10,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -19,32 +19,22 @@ namespace token = ids::token;
 
 constexpr const char* kGauges[] = {"Switch", "Carbheat"};
 
-class LeverSwitches : public testing::Test {
+class LeverSwitches : public test::ModuleFixture {
   protected:
-    LeverSwitches() {
-        host.load_module_named("Ostrel2", test::kModuleFolder);
-        host.load_module_named("Ostrel4", test::kModuleFolder);
-    }
+    LeverSwitches() : ModuleFixture("Ostrel2") { load("Ostrel4"); }
 
-    host::Placement& place(const std::string& module, const std::string& gauge) {
-        const std::string alias = module + "!" + gauge;
-        if (host::Placement* placed = host.placement(alias)) return *placed;
-        return host.place(module, gauge, alias);
+    host::Placement& systems(const std::string& gauge) {
+        return place("Ostrel2", gauge, "Ostrel2!" + gauge);
     }
-    host::Placement& systems(const std::string& gauge) { return place("Ostrel2", gauge); }
-    host::Placement& levers(const std::string& gauge) { return place("Ostrel4", gauge); }
+    host::Placement& levers(const std::string& gauge) {
+        return place("Ostrel4", gauge, "Ostrel4!" + gauge);
+    }
 
     std::vector<std::uint32_t> click_events(host::Placement& placed, Point point) {
-        host.clear_key_events();
-        host.click(placed, point);
-        std::vector<std::uint32_t> ids;
-        for (const host::KeyEvent& sent : host.key_events()) ids.push_back(sent.id);
-        return ids;
+        take_events();
+        click(placed, point);
+        return take_event_ids();
     }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
 
 void expect_same_failures(const gauge::FailureEntry* own, const gauge::FailureEntry* theirs) {

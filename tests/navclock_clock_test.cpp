@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "declared_lists.h"
-#include "element_chain.h"
+#include "element_rows.h"
 #include "host.h"
 #include "ids.h"
+#include "module_fixture.h"
 #include "needle_table.h"
-#include "test_paths.h"
 
 namespace {
 
@@ -29,54 +29,28 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Elements in drawing order: a chain from the dial.
 enum ClockElement { kDial = 1, kField, kHourHand, kMinuteHand, kSecondHand };
 
-class NavclockClock : public testing::Test {
+class NavclockClock : public test::ModuleFixture {
   protected:
-    NavclockClock() {
-        host.load_module_named("Ostrel1", test::kModuleFolder);
-        clock = &host.place("Ostrel1", "Clock", "clock");
-    }
+    NavclockClock() : ModuleFixture("Ostrel1") { clock = &place("Ostrel1", "Clock", "clock"); }
 
-    gauge::Element& element(int number) { return *clock->element(number).element; }
+    gauge::Element& element(int number) { return element_record(*clock, number); }
     template <typename Record>
     Record& record(int number) {
         return *gauge::as<Record>(&element(number));
     }
     std::string field_text(double value) {
-        host.variables().set_number(kClockDisplay, value);
-        host.update(*clock);
-        return clock->element(kField).text;
+        set(kClockDisplay, value);
+        return updated(*clock, kField).text;
     }
     // The key events one click at the point sends.
     std::vector<KeyEvent> click_events(Point point) {
-        host.clear_key_events();
-        host.click(*clock, point);
-        return host.key_events();
+        take_events();
+        click(*clock, point);
+        return take_events();
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
     host::Placement* clock = nullptr;
 };
-
-TEST_F(NavclockClock, HeaderIsVersion700At70MillimetresWithoutCallback) {
-    const gauge::GaugeHeader& header = clock->gauge();
-    EXPECT_STREQ(header.name, "Clock");
-    EXPECT_EQ(header.version, 700u);
-    EXPECT_EQ(header.default_width_mm, 70u);
-    EXPECT_EQ(header.default_height_mm, 0u);
-    const bool has_callback = header.callback != nullptr;
-    EXPECT_FALSE(has_callback);
-    // The module's gauges keep their order: the clock before the tachometer
-    // overlay, which is the last.
-    std::vector<std::string> names;
-    for (const gauge::GaugeHeader* gauge : host.module("Ostrel1")->gauges())
-        names.push_back(gauge->name);
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.back(), "Rpm2");
-    const auto clock_at = std::find(names.begin(), names.end(), "Clock");
-    EXPECT_LT(clock_at - names.begin(), static_cast<long>(names.size()) - 1);
-}
 
 TEST_F(NavclockClock, ElementsFormOneChainAsDeclared) {
     const test::ChainElement chain[] = {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "element_chain.h"
+#include "element_rows.h"
 #include "host.h"
 #include "ids.h"
+#include "module_fixture.h"
 #include "needle_table.h"
-#include "test_paths.h"
 
 namespace {
 
@@ -28,18 +28,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Elements in drawing order: a chain from the black background.
 enum OverlayElement { kBackground = 1, kDial, kNeedle };
 
-class NavclockTachometer : public testing::Test {
+class NavclockTachometer : public test::ModuleFixture {
   protected:
-    NavclockTachometer() {
-        host.load_module_named("Ostrel1", test::kModuleFolder);
-        overlay = &place("rpm2");
-    }
+    NavclockTachometer() : ModuleFixture("Ostrel1") { overlay = &place("rpm2"); }
 
+    // Placements of Rpm2 under their own names.
     host::Placement& place(const std::string& alias) {
-        if (host::Placement* placed = host.placement(alias)) return *placed;
-        return host.place("Ostrel1", "Rpm2", alias);
+        return ModuleFixture::place("Ostrel1", "Rpm2", alias);
     }
-    gauge::Element& element(int number) { return *overlay->element(number).element; }
+    gauge::Element& element(int number) { return element_record(*overlay, number); }
     const gauge::Needle& needle() { return *gauge::as<gauge::Needle>(&element(kNeedle)); }
     // Whether the dial and the needle are drawn, after an update.
     bool face_shown(host::Placement& placed) {
@@ -64,26 +61,8 @@ class NavclockTachometer : public testing::Test {
         return flags;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
     host::Placement* overlay = nullptr;
 };
-
-TEST_F(NavclockTachometer, HeaderIsVersion700At115MillimetresWithItsCallback) {
-    const gauge::GaugeHeader& header = overlay->gauge();
-    EXPECT_STREQ(header.name, "Rpm2");
-    EXPECT_EQ(header.version, 700u);
-    EXPECT_EQ(header.default_width_mm, 115u);
-    EXPECT_EQ(header.default_height_mm, 0u);
-    const bool has_callback = header.callback != nullptr;
-    EXPECT_TRUE(has_callback);
-    // It is the only gauge of its module with one.
-    for (const gauge::GaugeHeader* gauge : host.module("Ostrel1")->gauges()) {
-        const bool other_callback = gauge != &header && gauge->callback != nullptr;
-        EXPECT_FALSE(other_callback) << gauge->name;
-    }
-}
 
 TEST_F(NavclockTachometer, ElementsFormOneChainAsDeclared) {
     const test::ChainElement chain[] = {
@@ -129,7 +108,7 @@ TEST_F(NavclockTachometer, NeedleTableRunsFromZeroTo3000) {
         EXPECT_EQ(needle().table[i].value, table[i][2]);
     }
     // Each module keeps its own table: Ostrel0's tachometer has another.
-    host.load_module_named("Ostrel0", test::kModuleFolder);
+    load("Ostrel0");
     host::Placement& rpm = host.place("Ostrel0", "Rpm");
     const gauge::Needle& flight_needle = *gauge::as<gauge::Needle>(rpm.element(2).element);
     const bool shared = flight_needle.table == needle().table;

@@ -10,7 +10,7 @@
 
 #include "element_rows.h"
 #include "host.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -88,10 +88,9 @@ const Tree kTrees[] = {
      }},
 };
 
-class VorAdfRecords : public testing::Test {
+class VorAdfRecords : public test::ModuleFixture {
   protected:
-    VorAdfRecords() { host.load_module_named("Ostrel1", test::kModuleFolder); }
-    host::Host host;
+    VorAdfRecords() : ModuleFixture("Ostrel1") {}
 };
 
 // Each element is the only child of the one before it, so the chain is the

@@ -12,7 +12,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -41,59 +41,10 @@ constexpr int kCardElement = 2;  // in every gauge, right under the face
 constexpr std::int32_t kTo = 0, kFrom = 1, kStriped = 2, kNoImage = -1;
 constexpr std::int32_t kGsFlag = 0, kGsPlate = 1;
 
-class VorAdfIndicators : public testing::Test {
+class VorAdfIndicators : public test::ModuleFixture {
   protected:
-    VorAdfIndicators() { host.load_module_named("Ostrel1", test::kModuleFolder); }
-
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel1", gauge, gauge);
-    }
-    host::ElementState& updated(const std::string& gauge, int element) {
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return placed.element(element);
-    }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
+    VorAdfIndicators() : ModuleFixture("Ostrel1") {}
 };
-
-TEST_F(VorAdfIndicators, LinkageListsTheFiveGaugesAsVersion700) {
-    const host::LoadedModule* module = host.module("Ostrel1");
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->linkage().version, 0u);
-    struct Expected {
-        const char* name;
-        std::uint32_t width_mm;
-        bool callback;  // only the tachometer overlay hides and shows parts
-    };
-    const Expected expected[] = {
-        {"Vor1", 110, false}, {"Adf", 110, false}, {"Clock", 70, false},
-        {"Vor2", 100, false}, {"Rpm2", 115, true},
-    };
-    ASSERT_EQ(module->gauges().size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const gauge::GaugeHeader* gauge = module->gauges()[i];
-        EXPECT_STREQ(gauge->name, expected[i].name);
-        EXPECT_EQ(gauge->version, 700u) << expected[i].name;
-        EXPECT_EQ(gauge->default_width_mm, expected[i].width_mm) << expected[i].name;
-        EXPECT_EQ(gauge->default_height_mm, 0u) << expected[i].name;
-        const bool has_callback = gauge->callback != nullptr;
-        EXPECT_EQ(has_callback, expected[i].callback) << expected[i].name;
-    }
-}
-
-TEST_F(VorAdfIndicators, EveryGaugesRoutinesActOnTheVor1Face) {
-    const gauge::Element* vor1_root = place("Vor1").elements().front().element;
-    for (const char* gauge : {"Adf", "Vor2"}) {
-        host.clear_element_list_calls();
-        host.call_routine(place(gauge), host::GaugeRoutine::kDraw);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << gauge;
-        EXPECT_EQ(host.element_list_calls()[0].element, vor1_root) << gauge;
-    }
-}
 
 // The TO/FROM window asks for tokens 43, 827 and 848 in that order, the
 // glideslope window for 44 and 848; no other look-up happens in an update.

@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include "first_gauge_routines.h"
 #include "host.h"
 #include "test_paths.h"
 
 namespace {
-
-using host::GaugeRoutine;
 
 TEST(Services, UnknownSlotsAreRecordedNotFatal) {
     host::Host host;
@@ -37,50 +36,9 @@ TEST(Services, PanelWindowToggleIsRecordedAndAnswered) {
     EXPECT_EQ(host.last_mouse_result(), 1);
 }
 
-struct RoutineCase {
-    GaugeRoutine routine;
-    gauge::ServiceSlot slot;
-    std::uintptr_t value;
-};
-
-constexpr RoutineCase kRoutines[] = {
-    {GaugeRoutine::kQuery, gauge::kSlotElementListQuery, 0},
-    {GaugeRoutine::kInstall, gauge::kSlotElementListInstall, 77},
-    {GaugeRoutine::kInitialize, gauge::kSlotElementListInitialize, 0},
-    {GaugeRoutine::kUpdate, gauge::kSlotElementListUpdate, 0},
-    {GaugeRoutine::kGenerate, gauge::kSlotElementListGenerate, 5},
-    {GaugeRoutine::kDraw, gauge::kSlotElementListPlot, 0},
-    {GaugeRoutine::kKill, gauge::kSlotElementListKill, 0},
-};
-
-// Whichever gauge's header the host calls a routine through, the routine hands
-// the root element of the module's first gauge to its service.
-void expect_routines_act_on_first_root(const std::filesystem::path& file) {
-    host::Host host;
-    const host::LoadedModule& module = host.load_module(file);
-    gauge::Element* first_root = host::root_of(*module.gauges().front());
-    for (const gauge::GaugeHeader* header : module.gauges()) {
-        host::Placement& placed = host.place(module.name(), header->name);
-        for (const RoutineCase& routine : kRoutines) {
-            host.clear_element_list_calls();
-            host.call_routine(placed, routine.routine, routine.value);
-            SCOPED_TRACE(std::string(header->name) + " slot " + std::to_string(routine.slot));
-            ASSERT_EQ(host.element_list_calls().size(), 1u);
-            const host::ElementListCall& call = host.element_list_calls()[0];
-            EXPECT_EQ(call.slot, routine.slot);
-            EXPECT_EQ(call.element, first_root);
-            EXPECT_EQ(call.value, routine.value);
-        }
-    }
-    EXPECT_TRUE(host.errors().empty());
-}
-
-TEST(Services, RoutinesOfEveryRadiosGaugeActOnTheFirstRoot) {
-    expect_routines_act_on_first_root(test::kModuleFolder / host::module_file_name("Radios"));
-}
-
 TEST(Services, RoutinesOfEveryFixtureGaugeActOnTheFirstRoot) {
-    expect_routines_act_on_first_root(test::fixture("HostFixture"));
+    host::Host host;
+    test::expect_routines_act_on_first_root(host, host.load_module(test::fixture("HostFixture")));
 }
 
 TEST(Services, LookupVarWritesTheHostValueAndLeavesTokenZero) {

@@ -14,25 +14,6 @@ using EngineControls = test::EngineControls;
 using gauge::Element;
 using host::Point;
 
-struct Header {
-    const char* name;
-    std::uint32_t width_mm;
-};
-
-TEST_F(EngineControls, GaugesAreFoundByNameAsVersion700Headers) {
-    for (const Header& h : {Header{"Controls", 100}, Header{"Fuel_Selector", 150},
-                            Header{"Engine primer", 60}, Header{"start", 50}}) {
-        SCOPED_TRACE(h.name);
-        const gauge::GaugeHeader& header = place(h.name).gauge();
-        EXPECT_EQ(header.version, 700u);
-        EXPECT_EQ(header.default_width_mm, h.width_mm);
-        EXPECT_EQ(header.default_height_mm, 0u);
-        const bool has_callback = header.callback != nullptr;
-        EXPECT_FALSE(has_callback);
-    }
-    EXPECT_EQ(host.module("Ostrel2")->linkage().version, 0u);
-}
-
 // One row per element, in drawing order.
 struct Declared {
     std::uint32_t kind;

@@ -236,7 +236,7 @@ TEST_F(EngineControls, PrimerStrokesOnceEachCycleWhileUnlocked) {
     for (const Sequence& sequence : sequences) {
         // Each sequence from the state at load.
         host.unload_module("Ostrel2");
-        host.load_module_named("Ostrel2", test::kModuleFolder);
+        load("Ostrel2");
         host::Placement& primer = place("Engine primer");
         EXPECT_EQ(image("Engine primer", kIcon), 0) << sequence.what;
         int click = 0;

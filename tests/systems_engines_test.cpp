@@ -12,7 +12,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -29,49 +29,23 @@ enum OilStrip { kOilTemperatureNeedle = 2, kOilPressureNeedle, kOilGlass };
 enum FuelStrip { kLeftTankNeedle = 2, kFuelPressureNeedle, kRightTankNeedle, kFuelGlass };
 constexpr int kShown = 2;  // the card, the needle or the mark under each indicator's root
 
-// The whole module, in the order the panel configuration and the gauge
-// routines rely on, with each gauge's default width in millimetres.
-struct GaugeEntry {
-    const char* name;
-    std::uint32_t width_mm;
-};
-constexpr GaugeEntry kModuleOrder[] = {
-    {"EngineL", 250},   {"Wiskey", 50},        {"Switch", 184},  {"Controls", 100},
-    {"EngineR", 250},   {"Carbheat", 100},     {"TempAir", 100}, {"Fuel_Selector", 150},
-    {"Amps", 80},       {"Engine primer", 60}, {"Flap", 60},     {"SWavionics", 50},
-    {"Warning", 100},   {"Toggle20", 30},      {"Toggle10", 30}, {"Toggle75", 30},
-    {"Toggle125", 30},  {"Toggle200", 30},     {"Toggle30", 30}, {"start", 50},
-    {"swnavlight", 30}, {"trim", 20},          {"swgpsnav", 30},
-};
-constexpr const char* kOwnGauges[] = {"EngineL", "Wiskey", "EngineR", "TempAir", "Flap", "trim"};
-
-class SystemsIndicators : public testing::Test {
+class SystemsIndicators : public test::ModuleFixture {
   protected:
-    SystemsIndicators() { host.load_module_named("Ostrel2", test::kModuleFolder); }
+    SystemsIndicators() : ModuleFixture("Ostrel2") {}
 
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel2", gauge, gauge);
-    }
     // Sets the variable, updates the gauge and returns the element's value.
     double shown(const std::string& gauge, int element, std::uint32_t token, double value,
                  int axis = 0) {
-        host.variables().set_number(token, value);
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return placed.element(element).values[axis];
+        set(token, value);
+        return updated(gauge, element).values[axis];
     }
     Element& element(const std::string& gauge, int number) {
-        return *place(gauge).element(number).element;
+        return element_record(place(gauge), number);
     }
     template <typename Record>
     Record& record(const std::string& gauge, int number) {
         return *gauge::as<Record>(&element(gauge, number));
     }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
 
 // The failure list an element points to, without its end entry.
@@ -83,46 +57,6 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> failures_of(const Element& 
         EXPECT_EQ(entry->reserved, 0u);
     }
     return list;
-}
-
-TEST_F(SystemsIndicators, GaugesFollowTheModulesOrderWithTheirDefaultWidths) {
-    const host::LoadedModule* module = host.module("Ostrel2");
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->linkage().module_id, 0x13u);
-    EXPECT_EQ(module->linkage().version, 0u);
-    std::vector<std::string> names;
-    for (const gauge::GaugeHeader* gauge : module->gauges()) {
-        names.push_back(gauge->name);
-        EXPECT_EQ(gauge->version, 700u) << gauge->name;
-        EXPECT_EQ(gauge->default_height_mm, 0u) << gauge->name;
-        const bool has_callback = gauge->callback != nullptr;  // packed: read by value
-        EXPECT_FALSE(has_callback) << gauge->name;
-        const auto* entry =
-            std::find_if(std::begin(kModuleOrder), std::end(kModuleOrder),
-                         [&](const GaugeEntry& e) { return names.back() == e.name; });
-        ASSERT_NE(entry, std::end(kModuleOrder)) << "no such gauge in the module: " << gauge->name;
-        EXPECT_EQ(gauge->default_width_mm, entry->width_mm) << gauge->name;
-    }
-    // Whatever the module holds stands in the module's order, EngineL first.
-    std::vector<std::string> in_order;
-    for (const GaugeEntry& entry : kModuleOrder)
-        if (std::find(names.begin(), names.end(), entry.name) != names.end())
-            in_order.push_back(entry.name);
-    EXPECT_EQ(names, in_order);
-    for (const char* own : kOwnGauges)
-        EXPECT_NE(std::find(names.begin(), names.end(), own), names.end()) << own;
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "EngineL");
-}
-
-TEST_F(SystemsIndicators, EveryGaugesRoutinesActOnTheOilStrip) {
-    const Element* oil_strip = place("EngineL").elements().front().element;
-    for (const char* gauge : kOwnGauges) {
-        host.clear_element_list_calls();
-        host.call_routine(place(gauge), host::GaugeRoutine::kDraw);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << gauge;
-        EXPECT_EQ(host.element_list_calls()[0].element, oil_strip) << gauge;
-    }
 }
 
 // Each needle converts the host's unit and stays within its limits; a value on

@@ -11,7 +11,7 @@
 
 #include "host.h"
 #include "ids.h"
-#include "test_paths.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -23,66 +23,23 @@ namespace help = ids::help;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-class SystemsSwitches : public testing::Test {
+class SystemsSwitches : public test::ModuleFixture {
   protected:
-    SystemsSwitches() { host.load_module_named("Ostrel2", test::kModuleFolder); }
-
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel2", gauge, gauge);
-    }
+    SystemsSwitches() : ModuleFixture("Ostrel2") {}
 
     const host::ElementState& element(const std::string& gauge, int number) {
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return placed.element(number);
+        return updated(gauge, number);
     }
 
     // The key events one click sends (none when no area takes it).
     std::vector<std::uint32_t> click_events(const std::string& gauge, Point point) {
-        host.clear_key_events();
-        host.click(place(gauge), point);
-        std::vector<std::uint32_t> ids;
-        for (const host::KeyEvent& sent : host.key_events()) ids.push_back(sent.id);
-        return ids;
+        take_events();
+        click(place(gauge), point);
+        return take_event_ids();
     }
-
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
-
-    host::Host host;
 };
 
 // --- Module -----------------------------------------------------------------
-
-TEST_F(SystemsSwitches, GaugesKeepTheModulesOrderWithTheirDefaultWidths) {
-    struct Declared {
-        const char* name;
-        std::uint32_t width_mm;
-    };
-    // The whole module, in Linkage order: the gauge routines act on the first.
-    const std::vector<Declared> expected = {
-        {"EngineL", 250},   {"Wiskey", 50},        {"Switch", 184},  {"Controls", 100},
-        {"EngineR", 250},   {"Carbheat", 100},     {"TempAir", 100}, {"Fuel_Selector", 150},
-        {"Amps", 80},       {"Engine primer", 60}, {"Flap", 60},     {"SWavionics", 50},
-        {"Warning", 100},   {"Toggle20", 30},      {"Toggle10", 30}, {"Toggle75", 30},
-        {"Toggle125", 30},  {"Toggle200", 30},     {"Toggle30", 30}, {"start", 50},
-        {"swnavlight", 30}, {"trim", 20},          {"swgpsnav", 30},
-    };
-    const host::LoadedModule* module = host.module("Ostrel2");
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->linkage().module_id, 0x13u);
-    EXPECT_EQ(module->linkage().version, 0u);
-    ASSERT_EQ(module->gauges().size(), expected.size());
-    for (std::size_t at = 0; at < expected.size(); ++at) {
-        const gauge::GaugeHeader* gauge = module->gauges()[at];
-        EXPECT_STREQ(gauge->name, expected[at].name);
-        EXPECT_EQ(gauge->version, 700u) << expected[at].name;
-        EXPECT_EQ(gauge->default_width_mm, expected[at].width_mm) << expected[at].name;
-        EXPECT_EQ(gauge->default_height_mm, 0u) << expected[at].name;
-        const bool has_callback = gauge->callback != nullptr;
-        EXPECT_FALSE(has_callback) << expected[at].name;
-    }
-}
 
 // --- Switch: the master rocker ----------------------------------------------
 

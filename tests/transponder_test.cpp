@@ -167,12 +167,12 @@ TEST_F(Transponder, WheelsShowEachDigitInEveryMode) {
 
 TEST_F(Transponder, KnobsMakeTheHostAdvanceTheirDigit) {
     for (int i = 0; i < 4; ++i) click(kDigitKnob[i]);
-    EXPECT_EQ(event_ids(),
+    EXPECT_EQ(take_event_ids(),
               std::vector<std::uint32_t>(std::begin(kDigitEvent), std::end(kDigitEvent)));
     // Held, a knob repeats: once at the press, then after 0.4 s every 0.1 s.
     host.clear_key_events();
     hold(kDigitKnob[2], 0.65);
-    EXPECT_EQ(event_ids(), std::vector<std::uint32_t>(4, kDigitEvent[2]));
+    EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>(4, kDigitEvent[2]));
     // The mode knob acts once per click.
     host.clear_key_events();
     hold(kModeUp, 1.0);

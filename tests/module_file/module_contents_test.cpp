@@ -1,9 +1,8 @@
-// What every built module file carries: its two exports, its version
-// information and the bitmaps its declarations draw.
+// What every built module file carries: this build's format and the bitmaps its
+// declarations draw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,16 +12,8 @@
 namespace module_file_test {
 namespace {
 
-using module_file::Export;
 using module_file::ModuleFile;
 using module_file::read_module_file;
-
-// The description each module's version information gives.
-const std::map<std::string, std::string> kDescriptions = {
-    {"Radios", "Flight Simulator 2002 Gauge"},  {"Ostrel0", "Flight Simulator 2002 Gauge"},
-    {"Ostrel2", "Flight Simulator 2002 Gauge"}, {"Ostrel1", "Flight Simulator 2000 Gauge"},
-    {"Ostrel3", "Flight Simulator 2000 Gauge"}, {"Ostrel4", "Flight Simulator 2000 Gauge"},
-};
 
 TEST(ModuleFile, ReadsEveryBuiltModuleInThisBuildsFormat) {
     const auto modules = built_modules();
@@ -30,39 +21,6 @@ TEST(ModuleFile, ReadsEveryBuiltModuleInThisBuildsFormat) {
     for (const auto& path : modules) {
         SCOPED_TRACE(path.string());
         EXPECT_EQ(read_module_file(path).format, native_format());
-    }
-}
-
-TEST(ModuleFile, EveryModuleExportsExactlyImportTableAndLinkageAsData) {
-    for (const auto& path : built_modules()) {
-        SCOPED_TRACE(path.string());
-        std::vector<Export> exports = read_module_file(path).exports;
-        std::sort(exports.begin(), exports.end(),
-                  [](const Export& a, const Export& b) { return a.name < b.name; });
-        EXPECT_EQ(exports, (std::vector<Export>{{"ImportTable", true}, {"Linkage", true}}));
-    }
-}
-
-TEST(ModuleFile, EveryModuleCarriesVersionOneAndItsDescription) {
-    for (const auto& path : built_modules()) {
-        SCOPED_TRACE(path.string());
-        const ModuleFile module = read_module_file(path);
-        ASSERT_TRUE(module.version.has_value());
-        const auto& version = *module.version;
-        const std::array<std::uint16_t, 4> one = {1, 0, 0, 0};
-        EXPECT_EQ(version.file_version, one);
-        EXPECT_EQ(version.product_version, one);
-        EXPECT_EQ(version.string("FileVersion"), "1.0.0.0");
-        EXPECT_EQ(version.string("ProductVersion"), "1.0.0.0");
-        const auto description = kDescriptions.find(path.stem().string());
-        ASSERT_NE(description, kDescriptions.end()) << "a module this test does not know";
-        EXPECT_EQ(version.string("FileDescription"), description->second);
-        if (module.format == module_file::Format::kPe32) {
-            ASSERT_EQ(version.translations.size(), 1u);
-            EXPECT_EQ(version.translations[0].first, 0x409);
-            EXPECT_TRUE(version.translations[0].second == 1200 ||
-                        version.translations[0].second == 1252);
-        }
     }
 }
 

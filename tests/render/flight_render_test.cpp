@@ -23,20 +23,10 @@ using render_test::is_bright;
 using render_test::Polar;
 using render_test::polar;
 
-class FlightPictures : public testing::Test {
+class FlightPictures : public render_test::ModulePictures {
   protected:
-    FlightPictures() { host.load_module_named("Ostrel0", GAUGE_MODULE_DIR); }
+    FlightPictures() : ModulePictures("Ostrel0") {}
 
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel0", gauge, gauge);
-    }
-    render::Image draw(const std::string& gauge, std::uint32_t token, double value) {
-        host.variables().set_number(token, value);
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return renderer.draw(placed, {});
-    }
     // The needle's table as angles about its pivot.
     records::NeedleTable table_of(const std::string& gauge, int element) {
         return records::needle_table_of(
@@ -45,9 +35,6 @@ class FlightPictures : public testing::Test {
     const gauge::Element& pivot_of(const std::string& gauge, int element) {
         return *place(gauge).element(element).element;
     }
-
-    host::Host host;
-    render::GaugeRenderer renderer;
 };
 
 // Each numbered reading of a needle's table has a white graduation on the dial

@@ -22,20 +22,10 @@ bool is_needle_yellow(const Rgba& p) {
     return p.a > 200 && p.r > 200 && p.g > 150 && p.b < 100;
 }
 
-class VorAdfPictures : public testing::Test {
+class VorAdfPictures : public render_test::ModulePictures {
   protected:
-    VorAdfPictures() { host.load_module_named("Ostrel1", GAUGE_MODULE_DIR); }
+    VorAdfPictures() : ModulePictures("Ostrel1") {}
 
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel1", gauge, gauge);
-    }
-    render::Image draw(const std::string& gauge, std::uint32_t token, double value) {
-        host.variables().set_number(token, value);
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return renderer.draw(placed, {});
-    }
     const gauge::Element& element(const std::string& gauge, int number) {
         return *place(gauge).element(number).element;
     }
@@ -48,9 +38,6 @@ class VorAdfPictures : public testing::Test {
         return render_test::count_in(image, static_cast<int>(at.x) - 2, static_cast<int>(at.y) - 2,
                                      5, 5, is_bright);
     }
-
-    host::Host host;
-    render::GaugeRenderer renderer;
 };
 
 // The white needle covers a probe on its reading's line and leaves it dark

@@ -9,6 +9,13 @@ namespace render_test {
 
 using render::Rgba;
 
+render::Image ModulePictures::draw(const std::string& gauge, std::uint32_t token, double value) {
+    set(token, value);
+    host::Placement& placed = place(gauge);
+    host.update(placed);
+    return renderer.draw(placed, {});
+}
+
 host::Placement& FixtureHost::place(const std::string& gauge, const std::string& alias) {
     if (host.module("RenderFixture") == nullptr)
         host.load_module_named("RenderFixture", RENDER_FIXTURE_DIR);

@@ -7,6 +7,7 @@
 #include "gauge.h"
 #include "gauge_renderer.h"
 #include "host.h"
+#include "module_fixture.h"
 
 namespace render_test {
 
@@ -17,6 +18,18 @@ struct FixtureHost {
     host::Placement& place(const std::string& gauge, const std::string& alias = {});
     // Updates the placement and draws it at its own size.
     render::Image draw(host::Placement& placement, const render::RenderOptions& options = {});
+};
+
+// A built module loaded through the host, its gauges placed under their own
+// names and drawn at their own size.
+class ModulePictures : public test::ModuleFixture {
+  protected:
+    explicit ModulePictures(const std::string& module) : ModuleFixture(module) {}
+
+    // Sets the token, updates the gauge and draws it.
+    render::Image draw(const std::string& gauge, std::uint32_t token, double value);
+
+    render::GaugeRenderer renderer;
 };
 
 bool is_grey(const render::Rgba& pixel);  // the fixture's mid grey background

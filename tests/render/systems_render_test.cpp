@@ -21,26 +21,13 @@ using render_test::is_bright;
 using render_test::Polar;
 using render_test::polar;
 
-class SystemsPictures : public testing::Test {
+class SystemsPictures : public render_test::ModulePictures {
   protected:
-    SystemsPictures() { host.load_module_named("Ostrel2", GAUGE_MODULE_DIR); }
+    SystemsPictures() : ModulePictures("Ostrel2") {}
 
-    host::Placement& place(const std::string& gauge) {
-        if (host::Placement* placed = host.placement(gauge)) return *placed;
-        return host.place("Ostrel2", gauge, gauge);
-    }
-    render::Image draw(const std::string& gauge, std::uint32_t token, double value) {
-        host.variables().set_number(token, value);
-        host::Placement& placed = place(gauge);
-        host.update(placed);
-        return renderer.draw(placed, {});
-    }
     const gauge::Needle& needle(const std::string& gauge, int element) {
         return *gauge::as<gauge::Needle>(place(gauge).element(element).element);
     }
-
-    host::Host host;
-    render::GaugeRenderer renderer;
 };
 
 struct NeedleCase {
