@@ -39,7 +39,7 @@ run_block() {
   local start=$1 text=$2
   blocks=$((blocks + 1))
   echo "=== README.md:$start: block $blocks"
-  printf '%s\n' "$text" | sed 's/^/    /'
+  printf '%s\n' "${text%$'\n'}" | sed 's/^/    /'
   local output status
   output=$(cd "$scratch" && timeout 300 bash -e -c "$text" </dev/null 2>&1)
   status=$?
@@ -70,13 +70,14 @@ while IFS= read -r line || [ -n "$line" ]; do
     continue
   fi
   if [[ "$line" =~ $builder_line ]]; then
+    indent=${BASH_REMATCH[1]}
     script=${BASH_REMATCH[3]}
     if [[ "$line" =~ \\[[:space:]]*$ ]]; then
       echo "!!! README.md:$line_number: ./$script continues on the next line; write it on one line"
       failed=$((failed + 1))
     fi
     echo "--- README.md:$line_number: ./$script builds the world: run as './$script --help' instead"
-    line="${BASH_REMATCH[1]}./$script --help"
+    line="$indent./$script --help"
   fi
   text+="$line"$'\n'
 done <"$readme"
