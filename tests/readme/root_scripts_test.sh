@@ -3,15 +3,18 @@
 # word a script does not take gets the usage on standard error and exit 2, and
 # neither builds anything; good arguments go on to the build.
 #
-#   root_scripts_test.sh PROJECT_ROOT
+#   root_scripts_test.sh PROJECT_ROOT [GAUGEVIEW]
+#
+# With GAUGEVIEW (the built program), every option its usage names must pass
+# ./run's own check, so that the two lists cannot drift apart.
 #
 # Each script runs from a copy of itself in a scratch folder whose
 # scripts/setup and cmake (first on PATH) only note that they were called and
 # stop the script with status 3, so "goes on to the build" costs nothing.
 set -uo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: root_scripts_test.sh PROJECT_ROOT" >&2
+if [ $# -ne 1 ] && [ $# -ne 2 ]; then
+  echo "usage: root_scripts_test.sh PROJECT_ROOT [GAUGEVIEW]" >&2
   exit 2
 fi
 root=$(cd "$1" && pwd)
@@ -79,6 +82,19 @@ check run refused --state
 check run refused scenarios extra
 check run refused panels/default/panel.cfg
 check run refused --night -x
+
+# gaugeview prints its usage for a bad argument: "--option" or "--option VALUE".
+if [ $# -eq 2 ]; then
+  mapfile -t viewer_options < <("$2" --no-such-option 2>&1 | sed -n '/usage:/,$p' | grep -o -- '--[a-z-]*\( [A-Z][A-Za-z.:]*\)\?')
+  [ ${#viewer_options[@]} -gt 0 ] || {
+    echo "FAIL: no option found in the usage of $2"
+    failed=$((failed + 1))
+  }
+  for option in "${viewer_options[@]}"; do
+    # shellcheck disable=SC2086 # an option and its value are two words
+    check run builds $option
+  done
+fi
 
 check test builds
 check test refused extra
