@@ -1,8 +1,8 @@
 # Runs a program once and checks both its exit status and its output, which
 # ctest's own test properties cannot state together.
 #
-#   cmake -DPROGRAM=FILE -DARGUMENTS="a|b|c" -DEXIT=0|nonzero [-DOUTPUT=REGEX]
-#         -P ExpectProgram.cmake
+#   cmake -DPROGRAM=FILE -DARGUMENTS="a|b|c" -DEXIT=0|nonzero|N [-DOUTPUT=REGEX]
+#         [-DEMULATOR=wine-run] -P ExpectProgram.cmake
 #
 # Arguments are separated by "|" so that the list survives add_test.
 foreach(var PROGRAM ARGUMENTS EXIT)
@@ -11,7 +11,7 @@ foreach(var PROGRAM ARGUMENTS EXIT)
   endif()
 endforeach()
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
-execute_process(COMMAND ${PROGRAM} ${arguments}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(EXIT STREQUAL "nonzero")

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "declared_lists.h"
 #include "readable_memory.h"
 
 namespace records {
@@ -13,7 +14,6 @@ namespace {
 // be corrupt (a cycle, a stray pointer) rather than walked for ever.
 constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxElements = 4096;
-constexpr std::size_t kMaxFailures = 256;
 
 // The bytes the host reads of an element of each kind.
 std::size_t record_size(std::uint32_t kind) {
@@ -72,12 +72,10 @@ class Walk {
     }
 
     void check_failures(int number, const gauge::FailureEntry* failures) const {
-        if (failures == nullptr) return;
-        for (std::size_t index = 0; index < kMaxFailures; ++index) {
-            check(number, "failure list entry " + std::to_string(index + 1), failures + index,
+        walk_list(failures, [&](std::size_t index, const gauge::FailureEntry* entry) {
+            check(number, "failure list entry " + std::to_string(index + 1), entry,
                   sizeof(gauge::FailureEntry), alignof(gauge::FailureEntry));
-            if (failures[index].key == 0) return;
-        }
+        });
     }
 
     std::vector<TreeElement>& out_;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "aircraft/model_aircraft.h"
-#include "aircraft/units.h"
 #include "host.h"
 #include "ids.h"
+#include "model_aircraft.h"
 #include "scenario.h"
 #include "test_paths.h"
+#include "units.h"
 
 namespace {
 

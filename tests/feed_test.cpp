@@ -23,7 +23,7 @@ namespace {
 
 namespace token = ids::token;
 
-const std::filesystem::path kFeedFolder = test::kScenarioFolder / ".." / "feed";
+const std::filesystem::path kFeedFolder = test::kScenarioFolder / ".." / "flightgear";
 
 // A datagram with every field 0 but those given.
 std::string datagram(std::vector<std::pair<feed::Field, double>> values) {
@@ -247,11 +247,12 @@ TEST(FeedRecording, BadLinesAreNamedWithTheirLine) {
 
 TEST(FeedProtocol, TheShippedProtocolFileIsTheOneTheHostReads) {
     std::ifstream in(kFeedFolder / "ostrel.xml", std::ios::binary);
-    ASSERT_TRUE(in) << "feed/ostrel.xml";
+    ASSERT_TRUE(in) << "flightgear/ostrel.xml";
     std::ostringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), feed::protocol_xml())
-        << "feed/ostrel.xml is out of date: gaugehost feed --protocol > feed/ostrel.xml";
+        << "flightgear/ostrel.xml is out of date: gaugehost feed --protocol > "
+           "flightgear/ostrel.xml";
 }
 
 }  // namespace

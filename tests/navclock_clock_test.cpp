@@ -184,14 +184,14 @@ TEST_F(NavclockClock, DigitalFieldIsRedCourierInItsBoxHighlightedWhole) {
     EXPECT_EQ(field.font_weight, 400u);
     EXPECT_EQ(field.character_set, 1u);
     EXPECT_EQ(field.text_format, 0x25u);
-    const auto highlights = host::highlight_list(field.highlights);
+    const auto highlights = records::highlight_list(field.highlights);
     ASSERT_TRUE(highlights.ended);
     ASSERT_EQ(highlights.entries.size(), 1u);
     EXPECT_EQ(highlights.entries[0].selection_id, 23);
     EXPECT_EQ(highlights.entries[0].first, 0);
     EXPECT_EQ(highlights.entries[0].last, 6);
     // Selection 23 covers every character the field can show.
-    const host::CharacterRange lit = host::highlighted_characters(highlights.entries[0], 5);
+    const records::CharacterRange lit = records::highlighted_characters(highlights.entries[0], 5);
     EXPECT_EQ(lit.begin, 0u);
     EXPECT_EQ(lit.end, 5u);
 }

@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "host.h"
 #include "ids.h"
 #include "test_paths.h"
 
@@ -135,6 +136,46 @@ TEST(Scenario, UnexpectedHostErrorsFail) {
                              "unknown host service slot 120\""),
               std::string::npos)
         << out.str();
+}
+
+}  // namespace
+
+namespace {
+
+// State files are the scenario language's set-up commands, read by the same
+// runner: every value form a scenario takes, and nothing that checks or shows.
+TEST(StateFiles, TakeTheScenarioSetUpCommandsAndNothingElse) {
+    host::Host host;
+    host.load_module_named("Radios", test::kModuleFolder);
+    host.place("Radios", "RadioComNav1", "com1");
+    host::apply_state_text(
+        "# a situation\n"
+        "set \"COM 1 active frequency\" 0x2250\n"
+        "set 23 bits 0x2345   # the scenario's raw bits\n"
+        "click com1 60 150\n"
+        "update com1\n",
+        "situation", host);
+    EXPECT_EQ(host.variables().whole(ids::token::kCom1Active), 0x2345u);
+
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"expect var 23 0x2250", "situation:1: unknown command 'expect' (set, click, update)"},
+        {"update\nload Radios", "situation:2: unknown command 'load'"},
+        {"set 23 -5", "situation:1: 23 (COM 1 active frequency) holds 32-bit whole numbers"},
+        {"click com1 2 2", "situation:1: no rectangle takes a click there"},
+        {"click nowhere 1 1", "no gauge placed as 'nowhere'"},
+        {"set \"unclosed", "situation:1:"},
+    };
+    for (const auto& c : cases) {
+        try {
+            host::apply_state_text(c.text, "situation", host);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace art {
 
 std::vector<PainterUse> module_painters() {
     return {
-        // BadLists and Overrun draw only the background the others share.
-        {{"WrapNeedle", "TurnNeedle", "FreeNeedle", "Elements", "BadLists", "Overrun"},
+        // BadLists, Overrun and NoWidth draw only the background the others share.
+        {{"WrapNeedle", "TurnNeedle", "FreeNeedle", "Elements", "BadLists", "Overrun", "NoWidth"},
          render_fixture_art},
     };
 }

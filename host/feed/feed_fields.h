@@ -1,5 +1,5 @@
 // The fields of the live feed, in the order FlightGear's generic protocol
-// sends them (feed/ostrel.xml declares the same list): each with the chunk
+// sends them (flightgear/ostrel.xml declares the same list): each with the chunk
 // name, the FlightGear property and its type. The host converts them into the
 // tokens the gauges read (feed_record.h).
 #pragma once

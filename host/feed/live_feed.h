@@ -1,5 +1,5 @@
 // Host variables live from an open FlightGear over UDP, in its generic
-// protocol (feed/ostrel.xml). The feed reads every datagram that has arrived
+// protocol (flightgear/ostrel.xml). The feed reads every datagram that has arrived
 // at each frame and writes the newest good one into the host variables; a
 // malformed, short or oversized datagram is counted and skipped. The key
 // events the gauges send are carried out on the host's variables as usual and,
@@ -63,10 +63,10 @@ class LiveFeed {
 };
 
 // The input direction's record: the controls the gauges set, in the order and
-// units feed/ostrel.xml declares for input.
+// units flightgear/ostrel.xml declares for input.
 std::string reply_datagram(const host::HostVariables& variables);
 
-// The protocol file FlightGear users install (feed/ostrel.xml), from the
+// The protocol file FlightGear users install (flightgear/ostrel.xml), from the
 // fields the host reads and writes.
 std::string protocol_xml();
 

@@ -46,36 +46,12 @@ Image picture_of(const module_file::Bitmap& bitmap, BitmapUse use) {
     return image;
 }
 
-const module_file::ModuleFile& BitmapLibrary::file_of(const host::LoadedModule& module) {
-    const std::string key = module.file().string();
-    auto found = files_.find(key);
-    if (found == files_.end())
-        found = files_.emplace(key, module_file::read_module_file(module.file())).first;
-    return found->second;
-}
-
-const module_file::Bitmap& BitmapLibrary::bitmap(const host::LoadedModule& module,
-                                                 std::uint32_t id) {
-    const module_file::Bitmap* bitmap = file_of(module).bitmap(id);
-    if (bitmap == nullptr)
-        throw std::runtime_error("module " + module.name() + " has no bitmap " + host::hex(id));
-    if (bitmap->width <= 0 || bitmap->height <= 0 ||
-        bitmap->pixels.size() != static_cast<std::size_t>(bitmap->width) * bitmap->height)
-        throw std::runtime_error("bitmap " + host::hex(id) + " of module " + module.name() +
-                                 " has no pixels to draw");
-    return *bitmap;
-}
-
-bool BitmapLibrary::carries(const host::LoadedModule& module, std::uint32_t id) {
-    return file_of(module).bitmap(id) != nullptr;
-}
-
 const Image& BitmapLibrary::picture(const host::LoadedModule& module, std::uint32_t id,
                                     BitmapUse use) {
     const auto key = std::make_tuple(module.file().string(), id, use);
     auto found = pictures_.find(key);
     if (found == pictures_.end())
-        found = pictures_.emplace(key, picture_of(bitmap(module, id), use)).first;
+        found = pictures_.emplace(key, picture_of(files_.bitmap(module, id), use)).first;
     return found->second;
 }
 

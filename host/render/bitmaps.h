@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "image.h"
+#include "module_bitmaps.h"
 #include "module_file.h"
 
 namespace host {
@@ -31,19 +32,17 @@ Image picture_of(const module_file::Bitmap& bitmap, BitmapUse use);
 
 class BitmapLibrary {
   public:
-    // Throws std::runtime_error naming the module and id when the module file
-    // cannot be read or holds no such bitmap.
-    const module_file::Bitmap& bitmap(const host::LoadedModule& module, std::uint32_t id);
-    // True when the module file holds bitmap `id` (throws like bitmap() when the
-    // file cannot be read).
-    bool carries(const host::LoadedModule& module, std::uint32_t id);
+    // The module files' bitmaps as read (host::ModuleBitmaps throws naming the
+    // module and id when one is missing).
+    host::ModuleBitmaps& files() { return files_; }
+    bool carries(const host::LoadedModule& module, std::uint32_t id) {
+        return files_.carries(module, id);
+    }
     // Cached per module, id and use.
     const Image& picture(const host::LoadedModule& module, std::uint32_t id, BitmapUse use);
 
   private:
-    const module_file::ModuleFile& file_of(const host::LoadedModule& module);
-
-    std::map<std::string, module_file::ModuleFile> files_;
+    host::ModuleBitmaps files_;
     std::map<std::tuple<std::string, std::uint32_t, BitmapUse>, Image> pictures_;
 };
 

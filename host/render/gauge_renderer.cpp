@@ -163,7 +163,7 @@ struct GaugeRenderer::ElementMemory {
     std::optional<Image> own;
     std::uint64_t version = 0;
     std::string own_text;
-    host::CharacterRange own_highlight;
+    records::CharacterRange own_highlight;
     std::array<double, 3> own_values{};
     Lighting own_lighting = Lighting::kDay;
 
@@ -201,7 +201,7 @@ void GaugeRenderer::set_failure(std::uint32_t key, bool active) {
 FailureAction GaugeRenderer::failure_action(const Element& element) const {
     FailureAction strongest = kFailureNone;
     if (failures_.empty()) return strongest;
-    for (const FailureEntry& entry : host::failure_list(element.failures).entries) {
+    for (const FailureEntry& entry : records::failure_list(element.failures).entries) {
         if (failures_.contains(entry.key) && entry.action <= kFailureHide)
             strongest = std::max(strongest, static_cast<FailureAction>(entry.action));
     }
@@ -209,10 +209,7 @@ FailureAction GaugeRenderer::failure_action(const Element& element) const {
 }
 
 std::pair<int, int> GaugeRenderer::gauge_size(const host::Placement& placement) {
-    const Element* root = placement.elements().front().element;
-    const Image& background =
-        bitmaps_.picture(placement.module(), root->bitmap, BitmapUse::kOpaque);
-    return {background.width(), background.height()};
+    return bitmaps_.files().gauge_size(placement);
 }
 
 const Image& GaugeRenderer::variant(const Image& source, double scale_x, double scale_y,
@@ -400,7 +397,7 @@ ElementLook GaugeRenderer::needle_look(const host::LoadedModule& module, const E
     // The bitmap is drawn pointing right, which is 90 degrees clockwise from twelve.
     double target = 0;
     if (needle.table != nullptr && needle.table_entries > 0) {
-        if (needle.table_entries > host::kMaxTableEntries)
+        if (needle.table_entries > records::kMaxTableEntries)
             throw std::runtime_error("needle table of " + std::to_string(needle.table_entries) +
                                      " entries is too long");
         if (!memory.table) memory.table.emplace(records::needle_table_of(needle));
@@ -441,11 +438,11 @@ ElementLook GaugeRenderer::string_look(const Element& element, const std::string
     if (string.box_width > kMaxBox || string.box_height > kMaxBox)
         throw std::runtime_error("string box of " + std::to_string(string.box_width) + " x " +
                                  std::to_string(string.box_height) + " pixels is too large");
-    host::CharacterRange highlight;
+    records::CharacterRange highlight;
     if (options.selection_id != 0) {
-        for (const HighlightEntry& entry : host::highlight_list(string.highlights).entries)
+        for (const HighlightEntry& entry : records::highlight_list(string.highlights).entries)
             if (entry.selection_id == options.selection_id)
-                highlight = host::highlighted_characters(entry, text.size());
+                highlight = records::highlighted_characters(entry, text.size());
     }
     const Lighting lighting = element_lighting(options, element.image_flags);
     const int width = scaled_size(static_cast<int>(string.box_width), view.scale_x);

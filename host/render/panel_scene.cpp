@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
 #include "bitmaps.h"
-#include "module_file.h"
+#include "bmp_file.h"
 
 namespace render {
 namespace {
 
 // Windows without a background bitmap: the panel's dark grey.
 constexpr double kPanelGrey = 0.16;
-constexpr int kGapBetweenWindows = 8;
 
 std::string line_of(const panel::PanelConfig& config, int line) {
     return config.file.string() + ":" + std::to_string(line) + ": ";
@@ -24,25 +21,11 @@ std::string line_of(const panel::PanelConfig& config, int line) {
 }  // namespace
 
 Image read_bmp_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read background bitmap " + file.string());
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    return decode_bmp(bytes, file.string());
+    return picture_of(module_file::read_bmp_file(file), BitmapUse::kOpaque);
 }
 
 Image decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name) {
-    // A .bmp file is a 14-byte file header followed by what a resource holds.
-    constexpr std::size_t kFileHeader = 14;
-    if (bytes.size() < kFileHeader || bytes[0] != 'B' || bytes[1] != 'M')
-        throw std::runtime_error(name + " is not a bitmap file (no BM header)");
-    try {
-        const module_file::Bitmap bitmap =
-            module_file::decode_dib(bytes.subspan(kFileHeader), 0, 0);
-        return picture_of(bitmap, BitmapUse::kOpaque);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(name + ": " + error.what());
-    }
+    return picture_of(module_file::decode_bmp(bytes, name), BitmapUse::kOpaque);
 }
 
 std::vector<std::string> errors_naming(const host::Host& host, std::size_t since,
@@ -57,57 +40,28 @@ std::vector<std::string> errors_naming(const host::Host& host, std::size_t since
 
 PanelScene::PanelScene(host::Host& host, const panel::PanelConfig& config,
                        const std::filesystem::path& module_folder, GaugeRenderer& renderer)
-    : host_(host), config_(config), renderer_(renderer) {
-    host.panel_windows().use(config);
-    std::map<std::string, int> times_placed;
-    for (const panel::Window& window : config.windows) {
-        for (const panel::GaugeEntry& entry : window.gauges) {
-            try {
-                if (host.module(entry.module) == nullptr)
-                    host.load_module_named(entry.module, module_folder);
-                const std::string name = entry.module + "!" + entry.gauge;
-                const int count = ++times_placed[name];
-                const std::string alias = count == 1 ? name : name + "#" + std::to_string(count);
-                // A gauge already placed under that name (by a scenario, or an
-                // earlier drawing of this panel) is drawn as it stands.
-                host::Placement* placed = host.placement(alias);
-                if (placed == nullptr)
-                    placed = &host.place(entry.module, entry.gauge, alias);
-                else if (placed->module().name() != entry.module ||
-                         placed->gauge().name != entry.gauge)
-                    throw std::runtime_error("'" + alias + "' is already placed as another gauge");
-                host::Placement& placement = *placed;
-                const auto [own_width, own_height] = renderer.gauge_size(placement);
-                const int width =
-                    entry.width.value_or(static_cast<int>(placement.gauge().default_width_mm));
-                if (width <= 0) throw std::runtime_error("the gauge declares no default width");
-                const int height = entry.height.value_or(std::max(
-                    1, static_cast<int>(
-                           std::lround(static_cast<double>(width) * own_height / own_width))));
-                gauges_.push_back(
-                    {&window, &entry, &placement, width, height, own_width, own_height});
-            } catch (const std::exception& error) {
-                throw std::runtime_error(line_of(config, entry.line) + error.what());
-            }
-        }
+    : host_(host),
+      config_(config),
+      renderer_(renderer),
+      placed_(host::place_panel(host, config, module_folder, renderer.bitmaps().files())) {
+    if (!placed_.problems.empty()) throw std::runtime_error(placed_.problems.front());
+    // The pictures replace the bitmaps read: one copy of each background.
+    for (host::PlacedWindow& window : placed_.windows) {
+        if (!window.background) continue;
+        backgrounds_.emplace(window.window, picture_of(*window.background, BitmapUse::kOpaque));
+        window.background.reset();
     }
 }
 
 const Image* PanelScene::background(const panel::Window& window) {
-    if (window.background_file.empty()) return nullptr;
-    auto found = backgrounds_.find(&window);
-    if (found == backgrounds_.end())
-        found = backgrounds_
-                    .emplace(&window,
-                             read_bmp_file(config_.file.parent_path() / window.background_file))
-                    .first;
-    return &found->second;
+    const auto found = backgrounds_.find(&window);
+    return found == backgrounds_.end() ? nullptr : &found->second;
 }
 
-std::pair<int, int> PanelScene::window_size(const panel::Window& window) {
-    if (window.size) return {window.size->width, window.size->height};
-    if (const Image* picture = background(window)) return {picture->width(), picture->height()};
-    throw std::runtime_error(line_of(config_, window.line) + "window has no size");
+std::pair<int, int> PanelScene::window_size(const panel::Window& window) const {
+    for (const host::PlacedWindow& placed : placed_.windows)
+        if (placed.window == &window) return {placed.width, placed.height};
+    throw std::runtime_error(line_of(config_, window.line) + "window is not of this panel");
 }
 
 Image PanelScene::backdrop(const panel::Window& window, int width, int height, Lighting lighting) {
@@ -135,7 +89,7 @@ Image PanelScene::draw_window(const panel::Window& window, const RenderOptions& 
 }
 
 void PanelScene::update_window(const panel::Window& window) {
-    for (const PlacedGauge& gauge : gauges_) {
+    for (const PlacedGauge& gauge : placed_.gauges) {
         if (gauge.window != &window) continue;
         const std::size_t since = host_.errors().size();
         host_.update(*gauge.placement);
@@ -146,10 +100,6 @@ void PanelScene::update_window(const panel::Window& window) {
     if (problems_.size() > 2 * kProblemsKept)
         problems_.erase(problems_.begin(),
                         problems_.end() - static_cast<std::ptrdiff_t>(kProblemsKept));
-}
-
-void PanelScene::read_backgrounds() {
-    for (const panel::Window& window : config_.windows) background(window);
 }
 
 const std::vector<Box>& PanelScene::draw_window_into(WindowFrame& frame,
@@ -181,8 +131,8 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
         frame.backdrop_lighting_ = lighting;
         frame.whole_ = true;
     }
-    if (frame.slots_.empty() && !gauges_.empty()) {
-        for (const PlacedGauge& gauge : gauges_)
+    if (frame.slots_.empty() && !placed_.gauges.empty()) {
+        for (const PlacedGauge& gauge : placed_.gauges)
             if (gauge.window == &window) frame.slots_.push_back({&gauge, {}, {}});
         frame.whole_ = true;
     }
@@ -238,23 +188,28 @@ Image PanelScene::draw_all(const RenderOptions& options) {
     if (config_.windows.empty())
         throw std::runtime_error(config_.file.string() + ": the configuration has no windows");
     std::vector<Image> pictures;
-    int width = 0;
-    int height = 0;
-    for (const panel::Window& window : config_.windows) {
-        if (!host_.panel_windows().is_open(window.number)) continue;
-        pictures.push_back(draw_window(window, options));
-        width = std::max(width, pictures.back().width());
-        height += pictures.back().height() + (pictures.size() > 1 ? kGapBetweenWindows : 0);
-    }
+    for (const panel::Window& window : config_.windows)
+        if (host_.panel_windows().is_open(window.number))
+            pictures.push_back(draw_window(window, options));
+    return stack_pictures(pictures);
+}
+
+Image stack_pictures(const std::vector<Image>& pictures) {
     // Every window closed: nothing of the panel is on the screen.
     if (pictures.empty()) return Image(1, 1);
+    int width = 0;
+    int height = 0;
+    for (const Image& picture : pictures) {
+        width = std::max(width, picture.width());
+        height += picture.height() + (height > 0 ? kWindowGap : 0);
+    }
     Image image(width, height);
     ContextPtr context = image.context();
     int top = 0;
     for (const Image& picture : pictures) {
         cairo_set_source_surface(context.get(), picture.surface(), 0, top);
         cairo_paint(context.get());
-        top += picture.height() + kGapBetweenWindows;
+        top += picture.height() + kWindowGap;
     }
     check(context.get(), "drawing the panel");
     return image;

@@ -11,32 +11,24 @@
 #include "gauge_renderer.h"
 #include "host.h"
 #include "panel_config.h"
+#include "panel_placement.h"
 #include "window_frame.h"
 
 namespace render {
 
-struct PlacedGauge {
-    const panel::Window* window;
-    const panel::GaugeEntry* entry;
-    host::Placement* placement;
-    int width;  // in the window's units, which are the picture's pixels
-    int height;
-    int own_width;  // the gauge's own pixels: its background bitmap's size
-    int own_height;
-};
+// A gauge's width and height are in the window's units, which are the
+// picture's pixels.
+using PlacedGauge = host::PlacedGauge;
 
 class PanelScene {
   public:
-    // Loads the modules the configuration names (those not yet loaded) from
-    // `module_folder` and places every gauge, as "Module!Gauge" the first time
-    // a gauge appears and "Module!Gauge#2", "#3", ... after; a placement that
-    // already has that name is used as it is. Throws
-    // std::runtime_error naming the configuration line of a gauge that cannot
-    // be found or placed.
+    // Places the panel (host::place_panel) and reads its backgrounds, so that
+    // no later drawing reads a file. Throws std::runtime_error with the first
+    // of place_panel's problems, naming the configuration line.
     PanelScene(host::Host& host, const panel::PanelConfig& config,
                const std::filesystem::path& module_folder, GaugeRenderer& renderer);
 
-    const std::vector<PlacedGauge>& gauges() const { return gauges_; }
+    const std::vector<PlacedGauge>& gauges() const { return placed_.gauges; }
 
     // Updates the window's gauges and draws them over its background, in the
     // order of their numbers.
@@ -60,13 +52,8 @@ class PanelScene {
     const std::vector<std::string>& problems() const { return problems_; }
     static constexpr std::size_t kProblemsKept = 1000;
 
-    // Reads every window's background now, so that no later drawing reads a
-    // file. Throws std::runtime_error naming a file that cannot be read.
-    void read_backgrounds();
-
-    // The window's size_mm, or else its background's size. Throws
-    // std::runtime_error naming the configuration line when it has neither.
-    std::pair<int, int> window_size(const panel::Window& window);
+    // The window's size_mm, or else its background's size.
+    std::pair<int, int> window_size(const panel::Window& window) const;
 
   private:
     // The window's background bitmap, read once; null for none.
@@ -76,7 +63,7 @@ class PanelScene {
     host::Host& host_;
     const panel::PanelConfig& config_;
     GaugeRenderer& renderer_;
-    std::vector<PlacedGauge> gauges_;
+    host::PanelPlacement placed_;
     std::vector<std::string> problems_;
     std::map<const panel::Window*, Image> backgrounds_;
 };
@@ -86,10 +73,15 @@ class PanelScene {
 std::vector<std::string> errors_naming(const host::Host& host, std::size_t since,
                                        const std::string& alias);
 
-// Reads a background bitmap file (.bmp). Throws std::runtime_error naming the
+// Reads a bitmap file (.bmp) as a picture. Throws std::runtime_error naming the
 // file when it is not a bitmap this host reads.
 Image read_bmp_file(const std::filesystem::path& file);
 // The same from the file's bytes; `name` names it in errors.
 Image decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name);
+// Pixels between two windows stacked in one picture.
+inline constexpr int kWindowGap = 8;
+// Pictures stacked one below the other, kWindowGap apart, as the panel's open windows are shown
+// together in one picture; 1 x 1 for none.
+Image stack_pictures(const std::vector<Image>& pictures);
 
 }  // namespace render

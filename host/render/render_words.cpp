@@ -1,54 +1,55 @@
 #include "render_words.h"
 
-#include "text_fields.h"
+#include <CLI/CLI.hpp>
+#include <algorithm>
 
 namespace render {
-namespace {
 
-std::optional<int> positive(const std::string& word, int largest) {
-    const auto number = panel::parse_int(word);
-    if (!number || *number <= 0 || *number > largest) return std::nullopt;
-    return number;
+void add_render_options(CLI::App& app, RenderCommand& command) {
+    RenderRequest& request = command.request;
+    app.add_option("SUBJECT", request.subject, "panel configuration, or one gauge as Module!Gauge")
+        ->required();
+    app.add_option("--out", command.out, "the PNG file to write")->required();
+    app.add_option("--modules", request.modules, "folder of the module files");
+    app.add_option_function<std::string>(
+        "--state", [&request](const std::string& file) { request.state = file; },
+        "state file applied before drawing");
+    app.add_option_function<std::string>(
+        "--window", [&request](const std::string& window) { request.window = window; },
+        "one window, by number or title");
+    app.add_option_function<int>(
+           "--width", [&request](const int& width) { request.width = width; },
+           "a gauge scaled to this width in pixels")
+        ->check(CLI::Range(1, 16384));
+    app.add_option_function<std::int32_t>(
+        "--selection", [&request](const std::int32_t& id) { request.selection = id; },
+        "keyboard selection whose characters highlight");
+    app.add_option("--fail", request.failures, "failure key active while drawing (repeatable)")
+        ->check(CLI::Range(1u, 0x7FFFFFFFu));
+    app.add_flag("--night", request.night, "night lighting");
+    app.add_flag("--panel-lights", request.panel_lights, "with the panel lights on");
 }
 
-}  // namespace
+std::optional<RenderCommand> parse_render_words(const std::vector<std::string>& words,
+                                                std::string& problem) {
+    RenderCommand command;
+    CLI::App app{"render"};
+    app.set_help_flag();
+    add_render_options(app, command);
+    // CLI11 takes the words last first.
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+    return command;
+}
 
 std::optional<RenderCommand> parse_render_words(const std::vector<std::string>& words) {
-    RenderCommand command;
-    RenderRequest& request = command.request;
-    for (std::size_t at = 0; at < words.size(); ++at) {
-        const std::string& word = words[at];
-        const bool has_value = at + 1 < words.size();
-        if (word == "--out" && has_value) {
-            command.out = words[++at];
-        } else if (word == "--modules" && has_value) {
-            request.modules = words[++at];
-        } else if (word == "--state" && has_value) {
-            request.state = words[++at];
-        } else if (word == "--window" && has_value) {
-            request.window = words[++at];
-        } else if (word == "--width" && has_value) {
-            request.width = positive(words[++at], 16384);
-            if (!request.width) return std::nullopt;
-        } else if (word == "--selection" && has_value) {
-            request.selection = panel::parse_int(words[++at]);
-            if (!request.selection) return std::nullopt;
-        } else if (word == "--fail" && has_value) {
-            const auto key = positive(words[++at], 0x7FFFFFFF);
-            if (!key) return std::nullopt;
-            request.failures.push_back(static_cast<std::uint32_t>(*key));
-        } else if (word == "--night") {
-            request.night = true;
-        } else if (word == "--panel-lights") {
-            request.panel_lights = true;
-        } else if (word.starts_with("--") || !request.subject.empty()) {
-            return std::nullopt;
-        } else {
-            request.subject = word;
-        }
-    }
-    if (request.subject.empty() || command.out.empty()) return std::nullopt;
-    return command;
+    std::string problem;
+    return parse_render_words(words, problem);
 }
 
 }  // namespace render

@@ -12,6 +12,10 @@
 
 #include "panel_render.h"
 
+namespace CLI {
+class App;
+}
+
 namespace render {
 
 struct RenderCommand {
@@ -19,9 +23,15 @@ struct RenderCommand {
     std::filesystem::path out;  // where the PNG goes
 };
 
-// nullopt when the words do not make a request: no subject or --out, an
-// unknown option, an option without its value, a width or failure key that
-// is not a positive number.
+// Declares the request's words on a command line (CLI11), filling `command`
+// when it is parsed.
+void add_render_options(CLI::App& app, RenderCommand& command);
+
+// nullopt when the words do not make a request (and `problem` says why): no
+// subject or --out, an unknown option, an option without its value, a width or
+// failure key that is not a positive number.
+std::optional<RenderCommand> parse_render_words(const std::vector<std::string>& words,
+                                                std::string& problem);
 std::optional<RenderCommand> parse_render_words(const std::vector<std::string>& words);
 
 }  // namespace render

@@ -13,11 +13,15 @@ void add_render_command(host::ScenarioOptions& options) {
     options.extra_commands["render"] = [renderer, modules](
                                            host::Host& host, const std::vector<std::string>& words,
                                            const std::filesystem::path& scenario_file) {
-        auto command = parse_render_words({words.begin() + 1, words.end()});
-        if (!command || !command->request.modules.empty())
+        std::string problem;
+        auto command = parse_render_words({words.begin() + 1, words.end()}, problem);
+        if (command && !command->request.modules.empty())
+            problem = "a scenario's pictures use its module folder: no --modules";
+        if (!command || !problem.empty())
             throw std::runtime_error(
-                "usage: render PANEL_CFG|Module!Gauge --out FILE.png [--window NUMBER|TITLE] "
-                "[--width PIXELS] [--selection ID] [--fail KEY]... [--state FILE]");
+                problem +
+                " (render PANEL_CFG|Module!Gauge --out FILE.png [--window NUMBER|TITLE] "
+                "[--width PIXELS] [--selection ID] [--fail KEY]... [--state FILE])");
         RenderRequest& request = command->request;
         request.modules = modules;
         const std::filesystem::path folder = scenario_file.parent_path();

@@ -1,10 +1,11 @@
-// State files: the situation a picture shows, one command a line.
+// State files: the situation a picture shows, one command a line, in the
+// scenario language's commands that set things up, and two of the picture's:
 //
 //   # comment
 //   set VAR VALUE          host variable by token number or name:
 //                          set "COM 1 active frequency" 0x2345
 //   click ALIAS X Y        a click on a placed gauge, at gauge pixel (X, Y)
-//   update                 every placement updates (service ids, callbacks)
+//   update [ALIAS]         placements update (service ids, callbacks)
 //   selection ID           the keyboard selection whose characters highlight
 //   fail KEY               failure KEY is active
 //

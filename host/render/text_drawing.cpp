@@ -67,14 +67,14 @@ std::string text_as_utf8(const std::string& bytes) {
 }
 
 Image draw_text_box(const std::string& text, int box_width, int box_height, const TextStyle& style,
-                    host::CharacterRange highlight) {
+                    records::CharacterRange highlight) {
     Image image(box_width, box_height);
     draw_text_into(image, text, style, highlight);
     return image;
 }
 
 void draw_text_into(Image& image, const std::string& text, const TextStyle& style,
-                    host::CharacterRange highlight) {
+                    records::CharacterRange highlight) {
     const int box_width = image.width();
     const int box_height = image.height();
     ContextPtr context = image.context();

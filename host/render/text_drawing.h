@@ -32,9 +32,9 @@ std::string text_as_utf8(const std::string& bytes);
 // on one line, shrunk to fit the box when it would not; the characters of
 // `highlight` (of `text`, one character a byte) in the highlight colour.
 Image draw_text_box(const std::string& text, int box_width, int box_height, const TextStyle& style,
-                    host::CharacterRange highlight);
+                    records::CharacterRange highlight);
 // The same into a picture of the box's size, all of whose pixels it paints.
 void draw_text_into(Image& image, const std::string& text, const TextStyle& style,
-                    host::CharacterRange highlight);
+                    records::CharacterRange highlight);
 
 }  // namespace render

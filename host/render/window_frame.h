@@ -33,10 +33,13 @@
 namespace panel {
 struct Window;
 }
+namespace host {
+struct PlacedGauge;
+}
 
 namespace render {
 
-struct PlacedGauge;
+using PlacedGauge = host::PlacedGauge;
 
 class WindowFrame {
   public:

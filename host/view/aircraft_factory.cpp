@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "aircraft/model_aircraft.h"
-#include "aircraft/presets.h"
+#include "model_aircraft.h"
+#include "presets.h"
 
 namespace view {
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "aircraft_factory.h"
+#include "declared_lists.h"
 #include "ids.h"
 #include "names.h"
 #include "stale_mark.h"
@@ -27,12 +28,10 @@ panel::PanelConfig read_config(const std::filesystem::path& file) {
 }
 
 void collect_failure_keys(const host::Placement& placement, std::set<std::uint32_t>& keys) {
-    for (const host::ElementState& state : placement.elements()) {
-        const gauge::FailureEntry* entry = state.element->failures;
-        // A list ends with key 0; a malformed one is cut off after 64 entries.
-        for (int at = 0; entry != nullptr && entry[at].key != 0 && at < 64; ++at)
-            keys.insert(entry[at].key);
-    }
+    for (const host::ElementState& state : placement.elements())
+        for (const gauge::FailureEntry& entry :
+             records::failure_list(state.element->failures).entries)
+            keys.insert(entry.key);
 }
 
 double clamp_control(double value) {
@@ -49,18 +48,12 @@ PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(
             feed_->reply_to({options.feed_reply->address, options.feed_reply->port});
         host_.set_aircraft(std::make_unique<feed::FeedAircraft>(*feed_));
     }
+    // Every background is read here: no drawing reads a file.
     scene_.emplace(host_, config_, options.modules, renderer_);
-    for (const render::PlacedGauge& gauge : scene_->gauges()) {
-        own_sizes_[gauge.placement] = renderer_.gauge_size(*gauge.placement);
+    for (const render::PlacedGauge& gauge : scene_->gauges())
         collect_failure_keys(*gauge.placement, failure_keys_);
-    }
-    // Every background read now: no drawing reads a file.
-    scene_->read_backgrounds();
     for (const panel::Window& window : config_.windows) {
         const auto [width, height] = scene_->window_size(window);
-        if (width <= 0 || height <= 0)
-            throw std::runtime_error(config_.file.string() + ":" + std::to_string(window.line) +
-                                     ": window size must be positive");
         window_sizes_[window.number] = panel::Size{width, height};
     }
     if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
@@ -68,8 +61,9 @@ PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(
 }
 
 std::pair<int, int> PanelSession::own_size(const host::Placement& placement) const {
-    const auto found = own_sizes_.find(&placement);
-    return found == own_sizes_.end() ? std::pair{1, 1} : found->second;
+    for (const render::PlacedGauge& gauge : scene_->gauges())
+        if (gauge.placement == &placement) return {gauge.own_width, gauge.own_height};
+    return {1, 1};
 }
 
 std::vector<const panel::Window*> PanelSession::open_windows() const {
@@ -89,8 +83,8 @@ std::optional<GaugeHit> PanelSession::hit(const panel::Window& window, PicturePo
     // Drawn in order, so the last gauge drawn is on top.
     for (auto gauge = placed.rbegin(); gauge != placed.rend(); ++gauge) {
         if (gauge->window != &window || !in_box(*gauge, point)) continue;
-        const auto [width, height] = own_size(*gauge->placement);
-        GaugeHit here{&*gauge, gauge_pixel(*gauge, width, height, point), false};
+        GaugeHit here{&*gauge, gauge_pixel(*gauge, gauge->own_width, gauge->own_height, point),
+                      false};
         here.clickable = gauge->placement->mouse().child_at(here.pixel) != nullptr;
         if (here.clickable) return here;
         if (!topmost) topmost = here;
@@ -121,8 +115,7 @@ bool PanelSession::press(const panel::Window& window, PicturePoint point) {
 
 void PanelSession::move(PicturePoint point) {
     if (held_ == nullptr) return;
-    const auto [width, height] = own_size(*held_->placement);
-    host_.move(gauge_pixel(*held_, width, height, point));
+    host_.move(gauge_pixel(*held_, held_->own_width, held_->own_height, point));
 }
 
 void PanelSession::release() {
@@ -170,12 +163,7 @@ render::Image PanelSession::draw(const panel::Window& window) {
     options.panel_lights = panel_lights();
     // Each window keeps its frame: a drawing repaints only what changed.
     render::WindowFrame& frame = frames_.try_emplace(window.number, window).first->second;
-    const std::size_t since = host_.errors().size();
     scene_->draw_window_into(frame, options);
-    for (std::size_t at = since; at < host_.errors().size(); ++at) {
-        problems_.push_back(host_.errors()[at]);
-        if (problems_.size() > kProblemsKept) problems_.pop_front();
-    }
     // The viewer paints its overlays on the copy; the frame stays as drawn.
     const render::Image& drawn = frame.image();
     render::Image image(drawn.width(), drawn.height());
@@ -191,23 +179,8 @@ render::Image PanelSession::draw(const panel::Window& window) {
 
 render::Image PanelSession::draw_open_windows() {
     std::vector<render::Image> pictures;
-    int width = 1;
-    int height = 0;
-    for (const panel::Window* window : open_windows()) {
-        pictures.push_back(draw(*window));
-        width = std::max(width, pictures.back().width());
-        height += (pictures.size() > 1 ? kWindowGap : 0) + pictures.back().height();
-    }
-    render::Image image(width, std::max(height, 1));
-    render::ContextPtr context = image.context();
-    int top = 0;
-    for (const render::Image& picture : pictures) {
-        cairo_set_source_surface(context.get(), picture.surface(), 0, top);
-        cairo_paint(context.get());
-        top += picture.height() + kWindowGap;
-    }
-    render::check(context.get(), "drawing the open windows");
-    return image;
+    for (const panel::Window* window : open_windows()) pictures.push_back(draw(*window));
+    return render::stack_pictures(pictures);
 }
 
 Tuning PanelSession::tune(int direction) {

@@ -110,7 +110,7 @@ class PanelSession {
     // Every open window, one below the other with kWindowGap pixels between
     // them, for a picture of the whole panel; 1 x 1 when none is open.
     render::Image draw_open_windows();
-    static constexpr int kWindowGap = 8;
+    static constexpr int kWindowGap = render::kWindowGap;
 
     // Night lighting; the panel lights follow the panel lights switch.
     bool night = false;
@@ -130,10 +130,9 @@ class PanelSession {
     const host::FlightControls& controls() const { return controls_; }
     void send_event(std::uint32_t event, std::uint32_t value = 0);
 
-    // Faults of the modules caught while drawing, newest last, at most
-    // kProblemsKept of them.
-    const std::deque<std::string>& problems() const { return problems_; }
-    static constexpr std::size_t kProblemsKept = 200;
+    // Faults of the modules caught while drawing, newest last, bounded
+    // (render::PanelScene::problems).
+    const std::vector<std::string>& problems() const { return scene_->problems(); }
 
   private:
     host::Host host_;
@@ -141,7 +140,6 @@ class PanelSession {
     render::GaugeRenderer renderer_;
     std::optional<render::PanelScene> scene_;
     render::RenderOptions state_options_;
-    std::map<const host::Placement*, std::pair<int, int>> own_sizes_;
     std::map<int, panel::Size> window_sizes_;
     std::set<std::uint32_t> failure_keys_;
     RadioSelection selection_;
@@ -149,7 +147,6 @@ class PanelSession {
     double time_scale_ = 1;
     double carried_ms_ = 0;
     host::FlightControls controls_;
-    std::deque<std::string> problems_;
     std::map<int, render::WindowFrame> frames_;  // by window number
     std::unique_ptr<feed::LiveFeed> feed_;
     double real_seconds_ = 0;  // real time since the session began, for the feed's age

@@ -1,69 +1,80 @@
 #include "viewer_arguments.h"
 
+#include <CLI/CLI.hpp>
 #include <stdexcept>
 
-namespace view {
+#include "aircraft_factory.h"
 
-const char* const kViewerUsage =
-    "usage: gaugeview PANEL_CFG [--modules DIR] [--state FILE] [--aircraft PRESET]\n"
-    "                 [--night] [--pause] [--settings FILE | --no-settings]\n"
-    "                 [--screenshot-on-exit FILE.png] [--event-log FILE] [--list-hotspots]\n"
-    "                 [--feed ADDRESS:PORT [--feed-reply ADDRESS:PORT]]\n";
+namespace view {
+namespace {
+
+// A path option's value, refused when empty.
+auto path_into(std::optional<std::filesystem::path>& target, const char* option) {
+    return [&target, option](const std::string& value) {
+        if (value.empty()) throw CLI::ValidationError(option, "needs a value");
+        target = value;
+    };
+}
+
+auto endpoint_into(std::optional<feed::Endpoint>& target, const char* option) {
+    return [&target, option](const std::string& value) {
+        try {
+            target = feed::parse_endpoint(value);
+        } catch (const std::invalid_argument& error) {
+            throw CLI::ValidationError(option, error.what());
+        }
+    };
+}
+
+}  // namespace
+
+void add_viewer_options(CLI::App& app, ViewerArguments& a) {
+    app.add_option("PANEL_CFG", a.panel, "the panel configuration to show")->required();
+    app.add_option_function<std::string>("--modules", path_into(a.modules, "--modules"),
+                                         "folder of the module files (default ../gauges beside "
+                                         "the program)");
+    app.add_option_function<std::string>("--state", path_into(a.state, "--state"),
+                                         "state file applied at the start");
+    app.add_option("--aircraft", a.aircraft,
+                   "the aircraft model's preset, or table for each key event's plain effect")
+        ->check(CLI::IsMember(aircraft_presets()))
+        ->capture_default_str();
+    app.add_flag("--night", a.night, "start at night");
+    app.add_flag("--pause", a.pause, "start with time stopped");
+    CLI::Option* settings = app.add_option_function<std::string>(
+        "--settings", path_into(a.settings, "--settings"),
+        "settings file (default $XDG_CONFIG_HOME/ostrel-panel/viewer.ini)");
+    app.add_flag("--no-settings", a.no_settings, "read and write no settings file")
+        ->excludes(settings);
+    app.add_option_function<std::string>("--screenshot-on-exit",
+                                         path_into(a.screenshot_on_exit, "--screenshot-on-exit"),
+                                         "write the open windows into this PNG file at the end");
+    app.add_option_function<std::string>("--event-log", path_into(a.event_log, "--event-log"),
+                                         "write every key event and window toggle into this file");
+    app.add_flag("--list-hotspots", a.list_hotspots,
+                 "print every window's clickable areas and stop (no display needed)");
+    CLI::Option* feed = app.add_option_function<std::string>(
+        "--feed", endpoint_into(a.feed, "--feed"),
+        "take host variables live from FlightGear at ADDRESS:PORT or PORT");
+    app.add_option_function<std::string>("--feed-reply",
+                                         endpoint_into(a.feed_reply, "--feed-reply"),
+                                         "send the controls the gauges set to ADDRESS:PORT")
+        ->needs(feed);
+}
 
 std::variant<ViewerArguments, std::string> parse_viewer_arguments(
     const std::vector<std::string>& words) {
     ViewerArguments arguments;
-    bool have_panel = false;
-    for (std::size_t at = 0; at < words.size(); ++at) {
-        const std::string& word = words[at];
-        const auto value = [&]() -> std::optional<std::string> {
-            if (at + 1 >= words.size()) return std::nullopt;
-            return words[++at];
-        };
-        std::optional<std::filesystem::path>* path = word == "--modules"    ? &arguments.modules
-                                                     : word == "--state"    ? &arguments.state
-                                                     : word == "--settings" ? &arguments.settings
-                                                     : word == "--screenshot-on-exit"
-                                                         ? &arguments.screenshot_on_exit
-                                                     : word == "--event-log" ? &arguments.event_log
-                                                                             : nullptr;
-        if (path != nullptr || word == "--aircraft") {
-            const std::optional<std::string> given = value();
-            if (!given || given->empty()) return word + " needs a value";
-            if (path != nullptr)
-                *path = *given;
-            else
-                arguments.aircraft = *given;
-        } else if (word == "--feed" || word == "--feed-reply") {
-            const std::optional<std::string> given = value();
-            if (!given || given->empty()) return word + " needs a value";
-            try {
-                (word == "--feed" ? arguments.feed : arguments.feed_reply) =
-                    feed::parse_endpoint(*given);
-            } catch (const std::invalid_argument& error) {
-                return word + ": " + error.what();
-            }
-        } else if (word == "--night") {
-            arguments.night = true;
-        } else if (word == "--pause") {
-            arguments.pause = true;
-        } else if (word == "--no-settings") {
-            arguments.no_settings = true;
-        } else if (word == "--list-hotspots") {
-            arguments.list_hotspots = true;
-        } else if (word.starts_with("-")) {
-            return "unknown option " + word;
-        } else if (have_panel) {
-            return "one panel configuration only, got " + arguments.panel.string() + " and " + word;
-        } else {
-            arguments.panel = word;
-            have_panel = true;
-        }
+    CLI::App app{"gaugeview", "gaugeview"};
+    app.set_help_flag();
+    add_viewer_options(app, arguments);
+    // CLI11 takes the words last first.
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return std::string(error.what());
     }
-    if (!have_panel) return std::string("no panel configuration given");
-    if (arguments.feed_reply && !arguments.feed) return std::string("--feed-reply needs --feed");
-    if (arguments.settings && arguments.no_settings)
-        return std::string("--settings and --no-settings exclude each other");
     return arguments;
 }
 

@@ -14,6 +14,10 @@
 
 #include "endpoint.h"
 
+namespace CLI {
+class App;
+}
+
 namespace view {
 
 struct ViewerArguments {
@@ -32,7 +36,9 @@ struct ViewerArguments {
     std::optional<feed::Endpoint> feed_reply;  // where the controls the gauges set go
 };
 
-extern const char* const kViewerUsage;
+// Declares gaugeview's options on a command line (CLI11), filling `arguments`
+// when it is parsed.
+void add_viewer_options(CLI::App& app, ViewerArguments& arguments);
 
 // The arguments, or what is wrong with them.
 std::variant<ViewerArguments, std::string> parse_viewer_arguments(

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "fixture_layout.h"
 #include "module_description.h"
+#include "panel_placement.h"
 #include "panel_render.h"
+#include "panel_scene.h"
 #include "render_probes.h"
 
 namespace render_test {
@@ -116,6 +120,41 @@ TEST(FaultyGauges, ADisplayWritingPastItsBufferIsAProblemNamingTheGauge) {
         << result.problems[0];
     // A later picture on the same host reports only its own problems.
     EXPECT_TRUE(drawing.render("BadLists", {}).problems.empty());
+}
+
+}  // namespace
+}  // namespace render_test
+
+namespace render_test {
+namespace {
+
+// A panel the simulator could not draw: drawing stops at the same line, with
+// the same words, as gaugehost check does.
+TEST(UnplaceableGauges, DrawingFailsWhereTheCheckFails) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "unplaceable_gauges";
+    std::filesystem::create_directories(folder);
+    // HostFixture's gauges have faces its module file carries no bitmap for.
+    for (const char* gauge : {"RenderFixture!NoWidth, 100, 0", "HostFixture!Shapes, 100, 0, 50"}) {
+        const std::filesystem::path file = folder / "unplaceable.cfg";
+        std::ofstream(file) << "[Window00]\nsize_mm=300,300\ngauge00=RenderFixture!WrapNeedle, "
+                               "0, 0, 100\ngauge01="
+                            << gauge << "\n";
+        const panel::PanelConfig config = panel::read_panel_config(file);
+        const host::PanelCheck check = host::check_panel(config, RENDER_FIXTURE_DIR);
+        ASSERT_EQ(check.problems.size(), 1u) << gauge;
+
+        host::Host host;
+        render::GaugeRenderer renderer;
+        try {
+            render::PanelScene scene(host, config, RENDER_FIXTURE_DIR, renderer);
+            ADD_FAILURE() << gauge << " drawn";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), check.problems.front());
+            EXPECT_NE(std::string(error.what()).find(".cfg:4: "), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace

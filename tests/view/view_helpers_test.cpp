@@ -46,17 +46,19 @@ TEST(ViewerArguments, BadCommandLinesSayWhatIsWrong) {
         std::vector<std::string> words;
         const char* problem;
     } cases[] = {
-        {{}, "no panel configuration"},
-        {{"--night"}, "no panel configuration"},
-        {{"a.cfg", "b.cfg"}, "one panel configuration only"},
-        {{"a.cfg", "--modules"}, "--modules needs a value"},
-        {{"a.cfg", "--aircraft", ""}, "--aircraft needs a value"},
-        {{"a.cfg", "--fly"}, "unknown option --fly"},
-        {{"a.cfg", "--settings", "x", "--no-settings"}, "exclude each other"},
+        {{}, "PANEL_CFG is required"},
+        {{"--night"}, "PANEL_CFG is required"},
+        {{"a.cfg", "b.cfg"}, "not expected: b.cfg"},
+        {{"a.cfg", "--modules"}, "--modules: 1 required TEXT missing"},
+        {{"a.cfg", "--aircraft", ""}, "--aircraft:  not in {parked,runway,cruise,approach,table}"},
+        {{"a.cfg", "--aircraft", "glider"}, "--aircraft: glider not in"},
+        {{"a.cfg", "--state", ""}, "--state: needs a value"},
+        {{"a.cfg", "--fly"}, "not expected: --fly"},
+        {{"a.cfg", "--settings", "x", "--no-settings"}, "--settings excludes --no-settings"},
         {{"a.cfg", "--feed", "fg:port"}, "--feed: 'fg:port' is not ADDRESS:PORT or PORT"},
         {{"a.cfg", "--feed", "70000"}, "is not ADDRESS:PORT"},
         {{"a.cfg", "--feed", ":5500"}, "is not ADDRESS:PORT"},
-        {{"a.cfg", "--feed-reply", "5501"}, "--feed-reply needs --feed"},
+        {{"a.cfg", "--feed-reply", "5501"}, "--feed-reply requires --feed"},
     };
     for (const auto& c : cases) {
         const auto parsed = view::parse_viewer_arguments(c.words);

@@ -82,6 +82,8 @@ constexpr MouseRect kNoAreas[] = {
 
 Element* const bad_lists_list[] = {element_of(bad_lists_face), nullptr};
 Element* const overrun_list[] = {element_of(overrun_face), nullptr};
+StaticImage no_width_face = {.common = {.kind = kStaticImage, .bitmap = kBackground}};
+Element* const no_width_list[] = {element_of(no_width_face), nullptr};
 
 GaugeHeader header(const char* name, Element* const* list) {
     return {.version = 700,
@@ -96,5 +98,10 @@ GaugeHeader header(const char* name, Element* const* list) {
 
 GaugeHeader bad_lists_gauge = header("BadLists", bad_lists_list);
 GaugeHeader overrun_gauge = header("Overrun", overrun_list);
+GaugeHeader no_width_gauge = [] {
+    GaugeHeader gauge = header("NoWidth", no_width_list);
+    gauge.default_width_mm = 0;
+    return gauge;
+}();
 
 }  // namespace render_fixture

@@ -1,6 +1,7 @@
 // RenderFixture's gauges with faults of their own declaration, for the host
 // to survive: lists without an end entry, highlight ranges at the ends of
-// 32-bit numbers, and a display callback that writes past its text buffer.
+// 32-bit numbers, a display callback that writes past its text buffer, and
+// a gauge without a default width.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +26,8 @@ inline constexpr int kUnendedEntries = 300;
 
 extern gauge::GaugeHeader bad_lists_gauge;
 extern gauge::GaugeHeader overrun_gauge;
+// A gauge the simulator could not place at its default size: it declares no
+// default width.
+extern gauge::GaugeHeader no_width_gauge;
 
 }  // namespace render_fixture

@@ -209,5 +209,6 @@ GAUGE_EXPORT gauge::LinkageRecord Linkage = {
     .module_init = gauge::module_init,
     .module_deinit = gauge::module_deinit,
     .gauges = {&wrap_gauge, &turn_gauge, &free_gauge, &elements_gauge,
-               &render_fixture::bad_lists_gauge, &render_fixture::overrun_gauge, nullptr},
+               &render_fixture::bad_lists_gauge, &render_fixture::overrun_gauge,
+               &render_fixture::no_width_gauge, nullptr},
 };

@@ -1,0 +1,37 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace programs {
+
+const char* const kVersion = GAUGE_VERSION;
+
+void add_version_flag(CLI::App& app, const char* program_name) {
+    app.set_version_flag("--version", std::string(program_name) + " " + kVersion);
+}
+
+std::optional<int> parse_command_line(CLI::App& app, int argc, const char* const* argv) {
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        // Words it did not understand say more than what is missing because of them.
+        std::string problem = error.what();
+        const std::vector<std::string> extra = app.remaining(true);
+        if (!extra.empty()) problem = CLI::ExtrasError(extra).what();
+        // help() is that of the subcommand the words went into.
+        std::cerr << app.get_name() << ": " << problem << "\n\n" << app.help();
+        return 2;
+    }
+}
+
+}  // namespace programs
