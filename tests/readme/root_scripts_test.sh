@@ -5,7 +5,7 @@
 #
 #   root_scripts_test.sh PROJECT_ROOT [GAUGEVIEW]
 #
-# With GAUGEVIEW (the built program), every option its usage names must pass
+# With GAUGEVIEW (the built program), every option its --help names must pass
 # ./run's own check, so that the two lists cannot drift apart.
 #
 # Each script runs from a copy of itself in a scratch folder whose
@@ -83,11 +83,12 @@ check run refused scenarios extra
 check run refused panels/default/panel.cfg
 check run refused --night -x
 
-# gaugeview prints its usage for a bad argument: "--option" or "--option VALUE".
+# Every option of gaugeview's --help but its own --help and --version.
 if [ $# -eq 2 ]; then
-  mapfile -t viewer_options < <("$2" --no-such-option 2>&1 | sed -n '/usage:/,$p' | grep -o -- '--[a-z-]*\( [A-Z][A-Za-z.:]*\)\?')
+  mapfile -t viewer_options < <("$2" --help | grep -o -- '--[a-z-]*\( [A-Z][A-Za-z.:]*\)\?' |
+    grep -v -e '^--help' -e '^--version')
   [ ${#viewer_options[@]} -gt 0 ] || {
-    echo "FAIL: no option found in the usage of $2"
+    echo "FAIL: no option found in $2 --help"
     failed=$((failed + 1))
   }
   for option in "${viewer_options[@]}"; do
