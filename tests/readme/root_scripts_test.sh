@@ -85,7 +85,10 @@ check run refused --night -x
 
 # Every option of gaugeview's --help but its own --help and --version.
 if [ $# -eq 2 ]; then
-  mapfile -t viewer_options < <("$2" --help | grep -o -- '--[a-z-]*\( [A-Z][A-Za-z.:]*\)\?' |
+  # An option's line: "  --name TYPE[:{choices}][=default]  description", the
+  # TYPE (TEXT, INT...) only for options that take a value.
+  mapfile -t viewer_options < <("$2" --help |
+    sed -nE 's/^ +(-[a-zA-Z],)?(--[a-z-]+)( [A-Z]+)?(:[^ =]*)?(=[^ ]*)?( .*)?$/\2\3/p' |
     grep -v -e '^--help' -e '^--version')
   [ ${#viewer_options[@]} -gt 0 ] || {
     echo "FAIL: no option found in $2 --help"
