@@ -1,5 +1,5 @@
 // gaugeview: the panel of a panel configuration on the screen, flown with the
-// mouse and the keyboard. Keys and options: README.md, "The viewer".
+// mouse and the keyboard. Keys and options: docs/viewer.md.
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>

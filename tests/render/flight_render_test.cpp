@@ -135,7 +135,7 @@ TEST_F(FlightPictures, BallSlidesAlongTheTubeAndTheFlagHasOneImage) {
     EXPECT_FALSE(render_test::any_near(draw("Turn", 279, 1), flag.x + 1, flag.y + 15, 1, reddish));
 }
 
-// The README's picture: the six-pack in cruise, every instrument at its reading.
+// The picture in docs/panels.md: the six-pack in cruise, every instrument at its reading.
 TEST(FlightPanel, CruiseStateDrawsEveryInstrument) {
     const auto folder = std::filesystem::path(PANEL_DIR) / "flight";
     const panel::PanelConfig config = panel::read_panel_config(folder / "panel.cfg");
