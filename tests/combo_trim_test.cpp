@@ -46,9 +46,10 @@ class ComboTrimWheel : public testing::Test {
         return frames;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
     host::Placement* wheel = nullptr;
 };
 
@@ -100,7 +101,7 @@ TEST_F(ComboTrimWheel, TakesNoClickAndShowsTheTrimTooltip) {
         EXPECT_EQ(wheel->mouse().help_at(point), ids::help::kTrimIndicator);
         EXPECT_FALSE(host.click(*wheel, point));
     }
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 // Each sequence from the state at load. The reading is the trim in 2000ths,

@@ -35,14 +35,15 @@ class EngineControls : public testing::Test {
     }
 
     std::vector<host::KeyEvent> take_events() {
-        std::vector<host::KeyEvent> events = host.key_events();
-        host.clear_key_events();
+        std::vector<host::KeyEvent> events = log.key_events();
+        log.clear_key_events();
         return events;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
 };
 
 }  // namespace test

@@ -25,6 +25,7 @@ class FixtureHost : public testing::Test {
     }
 
     host::Host host;
+    host::HostLog log{host};
     host::Placement* shapes = nullptr;
 };
 

@@ -48,9 +48,10 @@ class FlightInstruments : public testing::Test {
         return placed.element(element).values[0];
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
 };
 
 TEST_F(FlightInstruments, LinkageListsTheSixGaugesInOrderAsVersion700) {
@@ -73,10 +74,10 @@ TEST_F(FlightInstruments, LinkageListsTheSixGaugesInOrderAsVersion700) {
 TEST_F(FlightInstruments, EveryGaugesRoutinesActOnTheVerticalSpeedDial) {
     const gauge::Element* vsi_root = place("Vsi").elements().front().element;
     for (const char* gauge : {"Asi", "Altimetro", "Gyro"}) {
-        host.clear_element_list_calls();
+        log.clear_element_list_calls();
         host.call_routine(place(gauge), host::GaugeRoutine::kUpdate);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << gauge;
-        EXPECT_EQ(host.element_list_calls()[0].element, vsi_root) << gauge;
+        ASSERT_EQ(log.element_list_calls().size(), 1u) << gauge;
+        EXPECT_EQ(log.element_list_calls()[0].element, vsi_root) << gauge;
     }
 }
 
@@ -250,16 +251,16 @@ TEST_F(FlightInstruments, KnobsSendTheirEventsAndRepeatWhileHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gauge) + " event " + std::to_string(c.event));
-        host.clear_key_events();
+        log.clear_key_events();
         host::Placement& placed = place(c.gauge);
         ASSERT_TRUE(host.click(placed, c.point));
-        EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
+        EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
 
-        host.clear_key_events();
+        log.clear_key_events();
         ASSERT_TRUE(host.press(placed, c.point));
         host.advance_time_ms(host::kRepeatDelayMs + 2 * host::kRepeatIntervalMs);
         host.release();
-        EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
+        EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
     }
     // Nowhere else takes a click: the dials, the altimeter's face, between the
     // gyro's knobs.

@@ -35,16 +35,17 @@ class LeverSwitches : public testing::Test {
     host::Placement& levers(const std::string& gauge) { return place("Ostrel4", gauge); }
 
     std::vector<std::uint32_t> click_events(host::Placement& placed, Point point) {
-        host.clear_key_events();
+        log.clear_key_events();
         host.click(placed, point);
         std::vector<std::uint32_t> ids;
-        for (const host::KeyEvent& sent : host.key_events()) ids.push_back(sent.id);
+        for (const host::KeyEvent& sent : log.key_events()) ids.push_back(sent.id);
         return ids;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
 };
 
 void expect_same_failures(const gauge::FailureEntry* own, const gauge::FailureEntry* theirs) {

@@ -48,14 +48,15 @@ class NavclockClock : public testing::Test {
     }
     // The key events one click at the point sends.
     std::vector<KeyEvent> click_events(Point point) {
-        host.clear_key_events();
+        log.clear_key_events();
         host.click(*clock, point);
-        return host.key_events();
+        return log.key_events();
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
     host::Placement* clock = nullptr;
 };
 
@@ -290,11 +291,11 @@ TEST_F(NavclockClock, FieldAndKnobHalvesSendTheirEventsOverTheirBoxes) {
         EXPECT_EQ(click_events(c.point), expected);
         EXPECT_EQ(clock->mouse().cursor_at(c.point), c.cursor);
         if (c.event == 0) continue;
-        host.clear_key_events();
+        log.clear_key_events();
         ASSERT_TRUE(host.press(*clock, c.point));
         host.advance_time_ms(host::kRepeatDelayMs + 5 * host::kRepeatIntervalMs);
         host.release();
-        EXPECT_EQ(host.key_events(), expected);
+        EXPECT_EQ(log.key_events(), expected);
     }
     for (const host::MouseArea& area : clock->mouse().areas()) {
         if (area.parent) continue;

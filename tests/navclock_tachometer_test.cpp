@@ -64,9 +64,10 @@ class NavclockTachometer : public testing::Test {
         return flags;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
     host::Placement* overlay = nullptr;
 };
 
@@ -166,7 +167,7 @@ TEST_F(NavclockTachometer, ClicksShowAndHideTheFaceFromTheFirstDrawing) {
     EXPECT_FALSE(face_shown());
     ASSERT_TRUE(host.click(*overlay, {150, 150}));
     EXPECT_EQ(host.last_mouse_result(), 0);
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
     EXPECT_TRUE(face_shown());
     EXPECT_TRUE(face_shown());
     ASSERT_TRUE(host.click(*overlay, {150, 150}));

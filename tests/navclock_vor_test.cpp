@@ -55,9 +55,10 @@ class VorAdfIndicators : public testing::Test {
         return placed.element(element);
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
 };
 
 TEST_F(VorAdfIndicators, LinkageListsTheFiveGaugesAsVersion700) {
@@ -88,10 +89,10 @@ TEST_F(VorAdfIndicators, LinkageListsTheFiveGaugesAsVersion700) {
 TEST_F(VorAdfIndicators, EveryGaugesRoutinesActOnTheVor1Face) {
     const gauge::Element* vor1_root = place("Vor1").elements().front().element;
     for (const char* gauge : {"Adf", "Vor2"}) {
-        host.clear_element_list_calls();
+        log.clear_element_list_calls();
         host.call_routine(place(gauge), host::GaugeRoutine::kDraw);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << gauge;
-        EXPECT_EQ(host.element_list_calls()[0].element, vor1_root) << gauge;
+        ASSERT_EQ(log.element_list_calls().size(), 1u) << gauge;
+        EXPECT_EQ(log.element_list_calls()[0].element, vor1_root) << gauge;
     }
 }
 
@@ -100,15 +101,15 @@ TEST_F(VorAdfIndicators, EveryGaugesRoutinesActOnTheVor1Face) {
 TEST_F(VorAdfIndicators, Vor1FlagWindowsLookUpTheirTokensInOrder) {
     host::Placement& vor1 = place("Vor1");
     host.update(vor1);  // the first update also sends the first values
-    host.clear_lookups();
+    log.clear_lookups();
     host.update(vor1);
-    EXPECT_EQ(host.lookups(),
+    EXPECT_EQ(log.lookups(),
               (std::vector<std::uint32_t>{kVor1ToFrom, kGpsReading, kNavigationSource,
                                           kVor1GlideslopeReceived, kNavigationSource}));
     for (const char* gauge : {"Adf", "Vor2"}) {
-        host.clear_lookups();
+        log.clear_lookups();
         host.update(place(gauge));
-        EXPECT_TRUE(host.lookups().empty()) << gauge;
+        EXPECT_TRUE(log.lookups().empty()) << gauge;
     }
 }
 
@@ -304,20 +305,20 @@ TEST_F(VorAdfIndicators, KnobHalvesSendAndRepeatTheirEventsOverExactlyTheirBoxes
         for (const Click& c : clicks) {
             SCOPED_TRACE(std::string(k.gauge) + " at " + std::to_string(c.point.x) + "," +
                          std::to_string(c.point.y));
-            host.clear_key_events();
+            log.clear_key_events();
             EXPECT_EQ(host.click(placed, c.point), c.event != 0);
             if (c.event != 0)
-                EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
+                EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
             else
-                EXPECT_TRUE(host.key_events().empty());
+                EXPECT_TRUE(log.key_events().empty());
             EXPECT_EQ(placed.mouse().cursor_at(c.point), c.cursor);
             if (c.event == 0) continue;
             // Held, the event comes again after the delay and at each interval.
-            host.clear_key_events();
+            log.clear_key_events();
             ASSERT_TRUE(host.press(placed, c.point));
             host.advance_time_ms(host::kRepeatDelayMs + 2 * host::kRepeatIntervalMs);
             host.release();
-            EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
+            EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
         }
     }
 }

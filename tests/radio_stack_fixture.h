@@ -52,13 +52,14 @@ class RadioStack : public testing::Test {
 
     std::vector<std::uint32_t> event_ids() const {
         std::vector<std::uint32_t> ids;
-        for (const host::KeyEvent& event : host.key_events()) ids.push_back(event.id);
+        for (const host::KeyEvent& event : log.key_events()) ids.push_back(event.id);
         return ids;
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
     host::Placement* placed = nullptr;
 };
 

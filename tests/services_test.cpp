@@ -14,26 +14,28 @@ using host::GaugeRoutine;
 
 TEST(Services, UnknownSlotsAreRecordedNotFatal) {
     host::Host host;
+    host::HostLog log{host};
     host.load_module(test::fixture("HostFixture"));
     host::Placement& shapes = host.place("HostFixture", "Shapes");
     host.click(shapes, {305, 5});
-    EXPECT_EQ(host.errors(), (std::vector<std::string>{
-                                 "module called unknown host service slot 0",
-                                 "module called unknown host service slot 120",
-                             }));
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{
+                                "module called unknown host service slot 0",
+                                "module called unknown host service slot 120",
+                            }));
 }
 
 TEST(Services, PanelWindowToggleIsRecordedAndAnswered) {
     host::Host host;
+    host::HostLog log{host};
     host.load_module(test::fixture("HostFixture"));
     host::Placement& shapes = host.place("HostFixture", "Shapes");
     // No window 75 in use: the host answers 0; with one, 1.
     host.click(shapes, {505, 5});
-    EXPECT_EQ(host.key_events().back(), (host::KeyEvent{0x8000, 0}));
+    EXPECT_EQ(log.key_events().back(), (host::KeyEvent{0x8000, 0}));
     host.panel_windows().use("test panel", {{0, 75u, "Engine", true}});
     host.click(shapes, {505, 5});
-    EXPECT_EQ(host.panel_window_toggles(), (std::vector<std::uint32_t>{75, 75}));
-    EXPECT_EQ(host.key_events().back(), (host::KeyEvent{0x8000, 1}));
+    EXPECT_EQ(log.panel_window_toggles(), (std::vector<std::uint32_t>{75, 75}));
+    EXPECT_EQ(log.key_events().back(), (host::KeyEvent{0x8000, 1}));
     EXPECT_EQ(host.last_mouse_result(), 1);
 }
 
@@ -57,22 +59,23 @@ constexpr RoutineCase kRoutines[] = {
 // the root element of the module's first gauge to its service.
 void expect_routines_act_on_first_root(const std::filesystem::path& file) {
     host::Host host;
+    host::HostLog log{host};
     const host::LoadedModule& module = host.load_module(file);
     gauge::Element* first_root = host::root_of(*module.gauges().front());
     for (const gauge::GaugeHeader* header : module.gauges()) {
         host::Placement& placed = host.place(module.name(), header->name);
         for (const RoutineCase& routine : kRoutines) {
-            host.clear_element_list_calls();
+            log.clear_element_list_calls();
             host.call_routine(placed, routine.routine, routine.value);
             SCOPED_TRACE(std::string(header->name) + " slot " + std::to_string(routine.slot));
-            ASSERT_EQ(host.element_list_calls().size(), 1u);
-            const host::ElementListCall& call = host.element_list_calls()[0];
+            ASSERT_EQ(log.element_list_calls().size(), 1u);
+            const host::ElementListCall& call = log.element_list_calls()[0];
             EXPECT_EQ(call.slot, routine.slot);
             EXPECT_EQ(call.element, first_root);
             EXPECT_EQ(call.value, routine.value);
         }
     }
-    EXPECT_TRUE(host.errors().empty());
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST(Services, RoutinesOfEveryRadiosGaugeActOnTheFirstRoot) {
@@ -85,6 +88,7 @@ TEST(Services, RoutinesOfEveryFixtureGaugeActOnTheFirstRoot) {
 
 TEST(Services, LookupVarWritesTheHostValueAndLeavesTokenZero) {
     host::Host host;
+    host::HostLog log{host};
     host.variables().set_bits(23, 0x7FF0000000000001ull);  // a signalling NaN pattern
     gauge::ModuleVar named{.token = 23};
     gauge::ModuleVar unnamed{.token = 0, .value = 42.0};

@@ -69,9 +69,10 @@ class SystemsIndicators : public testing::Test {
         return *gauge::as<Record>(&element(gauge, number));
     }
 
-    void TearDown() override { EXPECT_TRUE(host.errors().empty()) << host.errors().front(); }
+    void TearDown() override { EXPECT_TRUE(log.errors().empty()) << log.errors().front(); }
 
     host::Host host;
+    host::HostLog log{host};
 };
 
 // The failure list an element points to, without its end entry.
@@ -118,10 +119,10 @@ TEST_F(SystemsIndicators, GaugesFollowTheModulesOrderWithTheirDefaultWidths) {
 TEST_F(SystemsIndicators, EveryGaugesRoutinesActOnTheOilStrip) {
     const Element* oil_strip = place("EngineL").elements().front().element;
     for (const char* gauge : kOwnGauges) {
-        host.clear_element_list_calls();
+        log.clear_element_list_calls();
         host.call_routine(place(gauge), host::GaugeRoutine::kDraw);
-        ASSERT_EQ(host.element_list_calls().size(), 1u) << gauge;
-        EXPECT_EQ(host.element_list_calls()[0].element, oil_strip) << gauge;
+        ASSERT_EQ(log.element_list_calls().size(), 1u) << gauge;
+        EXPECT_EQ(log.element_list_calls()[0].element, oil_strip) << gauge;
     }
 }
 
@@ -482,7 +483,7 @@ TEST_F(SystemsIndicators, NoClicksAndATooltipOverEachIndicator) {
         EXPECT_EQ(rects[1].kind, gauge::kMouseEndParent);
         EXPECT_EQ(rects[2].kind, gauge::kMouseEnd);
     }
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ double clamp_control(double value) {
 
 }  // namespace
 
-PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(options.panel)) {
+PanelSession::PanelSession(const SessionOptions& options)
+    : observer_(options.observer), config_(read_config(options.panel)) {
+    if (observer_ != nullptr) host_.attach(*observer_);
     host_.set_aircraft(make_aircraft(options.aircraft));
     if (options.feed) {
         feed_ = std::make_unique<feed::LiveFeed>(options.feed->address, options.feed->port);
@@ -65,6 +67,10 @@ PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(
     }
     if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
     host_.update_all();
+}
+
+PanelSession::~PanelSession() {
+    if (observer_ != nullptr) host_.detach(*observer_);
 }
 
 std::pair<int, int> PanelSession::own_size(const host::Placement& placement) const {
@@ -170,10 +176,10 @@ render::Image PanelSession::draw(const panel::Window& window) {
     options.panel_lights = panel_lights();
     // Each window keeps its frame: a drawing repaints only what changed.
     render::WindowFrame& frame = frames_.try_emplace(window.number, window).first->second;
-    const std::size_t since = host_.errors().size();
+    const std::size_t since = log_.errors().size();
     scene_->draw_window_into(frame, options);
-    for (std::size_t at = since; at < host_.errors().size(); ++at) {
-        problems_.push_back(host_.errors()[at]);
+    for (std::size_t at = since; at < log_.errors().size(); ++at) {
+        problems_.push_back(log_.errors()[at]);
         if (problems_.size() > kProblemsKept) problems_.pop_front();
     }
     // The viewer paints its overlays on the copy; the frame stays as drawn.
