@@ -260,7 +260,7 @@ bool Host::update_string(Placement& placement, ElementState& state) {
         placement.faulted = true;
         record_error(crash_site(placement) + " element " + std::to_string(state.number) +
                      ": text callback wrote " + (past_end ? "past" : "before") + " its buffer of " +
-                     std::to_string(string->max_chars) + " characters and NUL");
+                     std::to_string(buffer.size() - 1) + " characters and NUL");
         return false;
     }
     if (fault != nullptr) {

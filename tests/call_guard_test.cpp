@@ -4,9 +4,17 @@
 // the process dies, as a death test sees).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <thread>
+
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 #include "guarded_call.h"
 #include "host.h"
@@ -47,6 +55,49 @@ TEST(CallGuard, EachThreadHasItsOwnGuard) {
     EXPECT_STREQ(faults[0], "segmentation fault");
     EXPECT_STREQ(faults[1], "segmentation fault");
 }
+
+#if defined(_WIN32) && defined(__i386__)
+
+// Windows: a handler of the test's own, behind the guard's, sees the faults the
+// guard passes on; it ends the faulting thread.
+std::atomic<bool> passed_on{false};
+
+[[noreturn]] void end_this_thread() {
+    ExitThread(0);
+}
+
+LONG CALLBACK end_faulting_thread(EXCEPTION_POINTERS* exception) {
+    if (exception->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
+        return EXCEPTION_CONTINUE_SEARCH;
+    passed_on = true;
+    CONTEXT& context = *exception->ContextRecord;
+    context.Esp = (context.Esp & ~DWORD{15}) - 4;
+    context.Eip = reinterpret_cast<DWORD>(&end_this_thread);
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+DWORD WINAPI faulting_thread(LPVOID) {
+    fault_here();
+    return 0;
+}
+
+TEST(CallGuard, AFaultOnAnotherThreadGoesOnToTheNextHandler) {
+    host::guarded([] {});  // the guard's handler comes first
+    PVOID handler = AddVectoredExceptionHandler(0, end_faulting_thread);
+    passed_on = false;
+    // Had the guard taken the other thread's fault, that thread would jump
+    // into this call's frame and this one would wait for it for ever.
+    const char* fault = host::guarded([] {
+        HANDLE thread = CreateThread(nullptr, 0, faulting_thread, nullptr, 0, nullptr);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    });
+    RemoveVectoredExceptionHandler(handler);
+    EXPECT_EQ(fault, nullptr);
+    EXPECT_TRUE(passed_on);
+}
+
+#endif
 
 #if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
 
