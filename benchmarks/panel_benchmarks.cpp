@@ -77,13 +77,14 @@ void update_pass(benchmark::State& state) {
         BenchPanel& panel = shared.panel;
         std::uint64_t step = 0;
         std::uint64_t allocations = 0;
+        // Logged and trimmed between frames, as a program that runs for hours does.
+        host::HostLog log(panel.host);
         for (auto _ : state) {
             if (++step % kVaryEvery == 0) panel.vary(step / kVaryEvery);
             const AllocationCount count;
             panel.host.update_all();
             allocations += count.total();
-            // Between frames, as a program that runs for hours keeps the logs.
-            panel.host.trim_logs();
+            log.trim();
         }
         report_allocations(state, allocations);
         state.counters["gauges"] = static_cast<double>(panel.host.placements().size());

@@ -70,7 +70,7 @@ TEST_F(Adf, KnobAreasSwitchPowerOnceEach) {
     click(kPowerOff);
     EXPECT_EQ(image(kKnob), 0);
     EXPECT_EQ(text(kWindow), "");
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 TEST_F(Adf, DigitAreasSendTheirEventsWhateverThePower) {
@@ -79,13 +79,13 @@ TEST_F(Adf, DigitAreasSendTheirEventsWhateverThePower) {
     for (bool powered : {false, true}) {
         SCOPED_TRACE(powered);
         if (powered) click(kPowerOn);
-        host.clear_key_events();
+        log.clear_key_events();
         for (Point digit : {kHundreds, kTens, kUnits, kTenths}) click(digit);
         EXPECT_EQ(take_event_ids(), events);
     }
     EXPECT_FALSE(host.click(*placed, kThousands)) << "the thousands digit has no area";
     // Held, a digit area repeats; the knob areas do not.
-    host.clear_key_events();
+    log.clear_key_events();
     hold(kTens, 0.65);
     EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>(4, ids::event::kAdfTens));
 }

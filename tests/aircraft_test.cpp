@@ -44,6 +44,7 @@ class GivenAircraft : public testing::Test {
     }
 
     host::Host host;
+    host::HostLog log{host};
     Seen seen;
 };
 
@@ -58,7 +59,7 @@ TEST_F(GivenAircraft, EventsOfRectanglesAndMouseFunctionsReachIt) {
     const std::vector<host::KeyEvent> expected = {{ids::event::kCom1AudioToggle, 0},
                                                   {ids::event::kCom1SetActive, 0x2252}};
     EXPECT_EQ(seen.events, expected);
-    EXPECT_EQ(host.key_events(), expected);  // still logged
+    EXPECT_EQ(log.key_events(), expected);  // still logged
     // The effect table is not consulted: nothing changed the active frequency.
     EXPECT_EQ(host.variables().whole(ids::token::kCom1Active), 0x2250u);
     EXPECT_EQ(host.variables().number(ids::token::kCom1Audio), 0.0);
@@ -79,6 +80,7 @@ TEST_F(GivenAircraft, TimeReachesItInTheStepsTheHostTakes) {
 
 TEST(Aircraft, TheEffectTableIsTheDefaultAndAHostNeedsOne) {
     host::Host host;
+    host::HostLog log{host};
     host.send_key_event({ids::event::kApToggle, 0});
     EXPECT_EQ(host.variables().number(ids::token::kAutopilot), 1.0);
     EXPECT_THROW(host.set_aircraft(nullptr), std::invalid_argument);

@@ -62,7 +62,7 @@ TEST_F(Audio, EachButtonLampFollowsItsOwnToken) {
 TEST_F(Audio, EachButtonSendsItsEventOncePerClick) {
     for (const Button& button : kButtons) {
         SCOPED_TRACE(button.name);
-        host.clear_key_events();
+        log.clear_key_events();
         hold(button.point, 1.0);
         EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>{button.event});
         EXPECT_EQ(placed->mouse().cursor_at(button.point), 5);
@@ -94,7 +94,7 @@ TEST_F(Audio, MarkerLampsOnlyCarryHelp) {
         EXPECT_EQ(placed->mouse().help_at(c.point), c.help);
         EXPECT_FALSE(host.click(*placed, c.point));
     }
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 }  // namespace

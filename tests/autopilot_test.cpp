@@ -64,7 +64,7 @@ TEST_F(Autopilot, EachLampShowsItsOwnMode) {
 TEST_F(Autopilot, ButtonsSendTheirEventsOncePerClick) {
     for (const Lamp& lamp : kLamps) {
         SCOPED_TRACE(lamp.element);
-        host.clear_key_events();
+        log.clear_key_events();
         hold(lamp.button, 1.0);
         EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>{lamp.event});
         EXPECT_EQ(placed->mouse().help_at(lamp.button), lamp.help);
@@ -120,7 +120,7 @@ TEST_F(Autopilot, SettingButtonsRepeatWhileHeld) {
                           Case{{362, 30}, ids::event::kApAltitudeUp, 1},
                           Case{{460, 45}, ids::event::kApVerticalSpeedUp, 1},
                           Case{{460, 85}, ids::event::kApVerticalSpeedDown, 2}}) {
-        host.clear_key_events();
+        log.clear_key_events();
         hold(c.point, 0.65);
         EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>(4, c.event)) << std::hex << c.event;
         EXPECT_EQ(placed->mouse().cursor_at(c.point), c.cursor);

@@ -150,6 +150,7 @@ class AwkwardValuesSweep : public testing::TestWithParam<const char*> {};
 
 TEST_P(AwkwardValuesSweep, EveryGaugeSurvivesEveryTokenAndPointerPosition) {
     host::Host host;
+    host::HostLog log{host};
     host::LoadedModule& module = host.load_module_named(GetParam(), test::kModuleFolder);
     const AwkwardValues values;
     for (const gauge::GaugeHeader* header : module.gauges()) {
@@ -159,11 +160,11 @@ TEST_P(AwkwardValuesSweep, EveryGaugeSurvivesEveryTokenAndPointerPosition) {
         const std::vector<host::Point> points = pointer_positions(placement, 1);
 
         // The tokens the gauge's code looks up, found by running it once.
-        host.clear_lookups();
+        log.clear_lookups();
         host.update(placement);
         for (const host::Point point : points) host.click(placement, point);
         std::set<std::uint32_t> tokens = element_tokens(placement);
-        tokens.insert(host.lookups().begin(), host.lookups().end());
+        tokens.insert(log.lookups().begin(), log.lookups().end());
 
         // Each token in turn, the others as a previous value left them.
         for (const std::uint32_t token : tokens) {
@@ -189,9 +190,9 @@ TEST_P(AwkwardValuesSweep, EveryGaugeSurvivesEveryTokenAndPointerPosition) {
             }
         }
         EXPECT_FALSE(placement.faulted);
-        host.trim_logs(100);
+        log.trim(100);
     }
-    EXPECT_EQ(host.errors().size(), 0u) << host.errors().front();
+    EXPECT_EQ(log.errors().size(), 0u) << log.errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltModules, AwkwardValuesSweep,

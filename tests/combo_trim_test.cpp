@@ -82,7 +82,7 @@ TEST_F(ComboTrimWheel, TakesNoClickAndShowsTheTrimTooltip) {
         EXPECT_EQ(wheel->mouse().help_at(point), ids::help::kTrimIndicator);
         EXPECT_FALSE(host.click(*wheel, point));
     }
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 // Each sequence from the state at load. The reading is the trim in 2000ths,

@@ -151,7 +151,7 @@ TEST_F(ComboVor2rpm, ClicksSwitchBetweenTheTwoFacesFromTheFirstDrawing) {
     EXPECT_EQ(combo->element(kVorFace).image, 0);
     ASSERT_TRUE(host.click(*combo, {150, 150}));
     EXPECT_EQ(host.last_mouse_result(), 0);
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
     // The hide bits stay as they are until the next drawing.
     EXPECT_NE(element(kDial).image_flags & gauge::kImageHidden, 0u);
     EXPECT_EQ(element(kVorFace).image_flags & gauge::kImageHidden, 0u);
@@ -239,12 +239,12 @@ TEST_F(ComboVor2rpm, ClickAreasCoverExactlyTheirBoxesWhicheverFaceShows) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(tachometer ? "tachometer" : "VOR 2") + " at " +
                          std::to_string(c.point.x) + "," + std::to_string(c.point.y));
-            host.clear_key_events();
+            log.clear_key_events();
             EXPECT_EQ(host.click(*combo, c.point), c.toggles || c.event != 0);
             if (c.event != 0)
-                EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
+                EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
             else
-                EXPECT_TRUE(host.key_events().empty());
+                EXPECT_TRUE(log.key_events().empty());
             EXPECT_EQ(tachometer_shown(), c.toggles ? !tachometer : tachometer);
             if (c.toggles) show_tachometer(tachometer);
             EXPECT_EQ(combo->mouse().cursor_at(c.point), c.cursor);
@@ -265,11 +265,11 @@ TEST_F(ComboVor2rpm, KnobHalvesRepeatWhileHeldAndTheToggleDoesNot) {
         show_tachometer(tachometer);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(tachometer) + " " + std::to_string(c.event));
-            host.clear_key_events();
+            log.clear_key_events();
             ASSERT_TRUE(host.press(*combo, c.point));
             host.advance_time_ms(host::kRepeatDelayMs + 2 * host::kRepeatIntervalMs);
             host.release();
-            EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
+            EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
         }
     }
     show_tachometer(false);

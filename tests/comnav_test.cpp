@@ -90,7 +90,7 @@ TEST_F(Radios, TuningAndTransferWorkWhileOff) {
     click(radio, kComMhzUp);
     click(radio, kComKhzUp);
     click(radio, kComTransfer);
-    EXPECT_EQ(host.key_events(), (std::vector<host::KeyEvent>{{unit.com_event, 0x2352}}));
+    EXPECT_EQ(log.key_events(), (std::vector<host::KeyEvent>{{unit.com_event, 0x2352}}));
     EXPECT_EQ(text(radio, kComActive), "");
     click(radio, kPowerOn);
     EXPECT_EQ(text(radio, kComActive), "123.52");
@@ -112,10 +112,10 @@ TEST_F(Radios, TransferBeforeFirstValuesSendsZeroAndKeepsTheActive) {
         EXPECT_EQ(host.variables().whole(unit.com_token), 0u);
         EXPECT_EQ(host.variables().whole(unit.nav_token), 0u);
     }
-    EXPECT_EQ(host.key_events(), (std::vector<host::KeyEvent>{{kUnits[0].com_event, 0},
-                                                              {kUnits[0].nav_event, 0},
-                                                              {kUnits[1].com_event, 0},
-                                                              {kUnits[1].nav_event, 0}}));
+    EXPECT_EQ(log.key_events(), (std::vector<host::KeyEvent>{{kUnits[0].com_event, 0},
+                                                             {kUnits[0].nav_event, 0},
+                                                             {kUnits[1].com_event, 0},
+                                                             {kUnits[1].nav_event, 0}}));
 }
 
 TEST_F(Radios, FirstValuesAreCopiedOnlyOnce) {
@@ -132,14 +132,14 @@ TEST_F(Radios, TransferSwapsThroughTheHost) {
     for (const Unit& unit : kUnits) {
         SCOPED_TRACE(unit.gauge);
         host::Placement& radio = place_tuned(unit, 0x2250, 0x1030);
-        host.clear_key_events();
+        log.clear_key_events();
         click(radio, kPowerOn);
         click(radio, kComMhzDown);  // standby 121.50
         click(radio, kComTransfer);
         click(radio, kNavKhzDown);  // standby 110.27
         click(radio, kNavTransfer);
-        EXPECT_EQ(host.key_events(), (std::vector<host::KeyEvent>{{unit.com_event, 0x2150},
-                                                                  {unit.nav_event, 0x1027}}));
+        EXPECT_EQ(log.key_events(), (std::vector<host::KeyEvent>{{unit.com_event, 0x2150},
+                                                                 {unit.nav_event, 0x1027}}));
         EXPECT_EQ(text(radio, kComActive), "121.50");
         EXPECT_EQ(text(radio, kComStandby), "122.50");
         EXPECT_EQ(text(radio, kNavActive), "110.27");

@@ -127,7 +127,7 @@ TEST_F(Dme, PowerOffBlanksBothFieldsButTheLeverStillWorks) {
     EXPECT_EQ(image(kSelector), 1) << "switching off keeps the receiver";
     click(kLever);
     EXPECT_EQ(image(kSelector), 0);
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 TEST_F(Dme, AreasCarryTheirHelpAndCursors) {

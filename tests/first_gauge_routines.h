@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host.h"
+#include "host_log.h"
 
 namespace test {
 
@@ -29,21 +30,22 @@ inline constexpr RoutineCall kGaugeRoutines[] = {
 inline void expect_routines_act_on_first_root(host::Host& host, const host::LoadedModule& module) {
     ASSERT_FALSE(module.gauges().empty());
     gauge::Element* first_root = host::root_of(*module.gauges().front());
+    host::HostLog log(host);
     for (const gauge::GaugeHeader* header : module.gauges()) {
         const std::string alias = module.name() + " routines " + header->name;
         host::Placement& placed = host.place(module.name(), header->name, alias);
         for (const RoutineCall& routine : kGaugeRoutines) {
-            host.clear_element_list_calls();
+            log.clear_element_list_calls();
             host.call_routine(placed, routine.routine, routine.value);
             SCOPED_TRACE(std::string(header->name) + " slot " + std::to_string(routine.slot));
-            ASSERT_EQ(host.element_list_calls().size(), 1u);
-            const host::ElementListCall& call = host.element_list_calls()[0];
+            ASSERT_EQ(log.element_list_calls().size(), 1u);
+            const host::ElementListCall& call = log.element_list_calls()[0];
             EXPECT_EQ(static_cast<std::size_t>(call.slot), routine.slot);
             EXPECT_EQ(call.element, first_root);
             EXPECT_EQ(call.value, routine.value);
         }
     }
-    EXPECT_TRUE(host.errors().empty());
+    EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace test

@@ -212,16 +212,16 @@ TEST_F(FlightInstruments, KnobsSendTheirEventsAndRepeatWhileHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gauge) + " event " + std::to_string(c.event));
-        host.clear_key_events();
+        log.clear_key_events();
         host::Placement& placed = place(c.gauge);
         ASSERT_TRUE(host.click(placed, c.point));
-        EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
+        EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
 
-        host.clear_key_events();
+        log.clear_key_events();
         ASSERT_TRUE(host.press(placed, c.point));
         host.advance_time_ms(host::kRepeatDelayMs + 2 * host::kRepeatIntervalMs);
         host.release();
-        EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
+        EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
     }
     // Nowhere else takes a click: the dials, the altimeter's face, between the
     // gyro's knobs.

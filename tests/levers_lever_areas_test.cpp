@@ -40,12 +40,12 @@ class LeverAreas : public test::ModuleFixture {
     // area heights; the button is released at the end.
     std::vector<std::uint32_t> drag(const std::string& gauge, std::int32_t press,
                                     const std::vector<std::int32_t>& moves) {
-        host.clear_key_events();
+        log.clear_key_events();
         EXPECT_TRUE(host.press(place(gauge), at_height(press))) << gauge;
         for (const std::int32_t y : moves) host.move(at_height(y));
         host.release();
         std::vector<std::uint32_t> ids;
-        for (const host::KeyEvent& sent : host.key_events()) {
+        for (const host::KeyEvent& sent : log.key_events()) {
             EXPECT_EQ(sent.value, 0u) << gauge;
             ids.push_back(sent.id);
         }
@@ -128,7 +128,7 @@ TEST_F(LeverAreas, DragAreaSpansTenTo264WhateverThePicturesSize) {
         // The tooltip belongs to the whole gauge, inside the area or not.
         for (const Point anywhere : {Point{0, 0}, Point{50, 100}, Point{300, 300}})
             EXPECT_EQ(placed.mouse().help_at(anywhere), lever.help);
-        EXPECT_TRUE(host.key_events().empty());
+        EXPECT_TRUE(log.key_events().empty());
     }
 }
 
@@ -197,9 +197,9 @@ TEST_F(LeverAreas, EveryPressTakesANewAnchor) {
         for (const std::uint32_t id : sent)
             EXPECT_TRUE(id == kUp || id == kRich || id == kPropUp || id == kRetract) << id;
         // Moves after the release reach nothing.
-        host.clear_key_events();
+        log.clear_key_events();
         host.move(at_height(500));
-        EXPECT_TRUE(host.key_events().empty());
+        EXPECT_TRUE(log.key_events().empty());
     }
 }
 

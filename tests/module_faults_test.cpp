@@ -19,29 +19,29 @@ namespace {
 using gauge::Element;
 
 // The Steady gauge's needle follows token 100 and its click sends 0x4000.
-void expect_steady_works(host::Host& host) {
+void expect_steady_works(host::Host& host, host::HostLog& log) {
     host::Placement& steady = host.placement("CrashingGauges!Steady") != nullptr
                                   ? *host.placement("CrashingGauges!Steady")
                                   : host.place("CrashingGauges", "Steady");
     host.variables().set_number(100, 37.5);
     host.update(steady);
     EXPECT_EQ(steady.element(2).values[0], 37.5);
-    host.clear_key_events();
+    log.clear_key_events();
     EXPECT_TRUE(host.click(steady, {5, 5}));
-    ASSERT_EQ(host.key_events().size(), 1u);
-    EXPECT_EQ(host.key_events()[0].id, 0x4000u);
+    ASSERT_EQ(log.key_events().size(), 1u);
+    EXPECT_EQ(log.key_events()[0].id, 0x4000u);
 }
 
 // A HostFixture gauge loaded after the crash updates and takes clicks.
-void expect_next_module_works(host::Host& host) {
+void expect_next_module_works(host::Host& host, host::HostLog& log) {
     host.load_module(test::fixture("HostFixture"));
     host::Placement& shapes = host.place("HostFixture", "Shapes");
     host.variables().set_number(100, 12.0);
     host.update(shapes);
     EXPECT_EQ(shapes.element(2).values[0], 12.0);
-    host.clear_key_events();
+    log.clear_key_events();
     EXPECT_TRUE(host.click(shapes, {15, 15}));
-    EXPECT_FALSE(host.key_events().empty());
+    EXPECT_FALSE(log.key_events().empty());
 }
 
 struct Crash {
@@ -55,22 +55,23 @@ class CrashingGauge : public testing::TestWithParam<Crash> {};
 TEST_P(CrashingGauge, IsReportedFaultedAndLeavesTheHostRunning) {
     const Crash& crash = GetParam();
     host::Host host;
+    host::HostLog log{host};
     host.load_module(test::fixture("CrashingGauges"));
     host::Placement& placement = host.place("CrashingGauges", crash.gauge);
 
     crash.act(host, placement);
-    ASSERT_EQ(host.errors().size(), 1u);
-    EXPECT_EQ(host.errors()[0], crash.error);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0], crash.error);
     EXPECT_TRUE(placement.faulted);
 
     // A faulted gauge is called no more: no second crash, no second error.
     host.update(placement);
     EXPECT_FALSE(host.click(placement, {5, 5}));
-    EXPECT_EQ(host.errors().size(), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
 
-    expect_steady_works(host);
-    expect_next_module_works(host);
-    EXPECT_EQ(host.errors().size(), 1u);
+    expect_steady_works(host, log);
+    expect_next_module_works(host, log);
+    EXPECT_EQ(log.errors().size(), 1u);
 }
 
 void update(host::Host& host, host::Placement& placement) {
@@ -92,22 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
               "(segmentation fault)"},
         Crash{"ServiceCrash", update,
               "CrashingGauges!ServiceCrash gauge callback (service id 6) crashed "
-              "(segmentation fault)"}),
+              "(segmentation fault)"},
+        // Past a six-character display's buffer, a little and far: both stop at
+        // its end, before the host's memory.
+        Crash{"Overrun100", update,
+              "CrashingGauges!Overrun100 element 2: text callback wrote past its buffer of 6 "
+              "characters and NUL"},
+        Crash{"Overrun5000", update,
+              "CrashingGauges!Overrun5000 element 2: text callback wrote past its buffer of 6 "
+              "characters and NUL"}),
     [](const auto& info) { return std::string(info.param.gauge); });
 
 TEST(ModuleFaults, AnAliasedGaugeIsNamedByAliasAndByModule) {
     host::Host host;
+    host::HostLog log{host};
     host.load_module(test::fixture("CrashingGauges"));
     host::Placement& placement = host.place("CrashingGauges", "ElementCrash", "left");
     host.update(placement);
-    ASSERT_EQ(host.errors().size(), 1u);
-    EXPECT_EQ(host.errors()[0],
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0],
               "left (CrashingGauges!ElementCrash) element 2: callback crashed (segmentation "
               "fault)");
 }
 
 TEST(ModuleFaults, RefusedModulesLeaveTheHostLoadingTheNext) {
     host::Host host;
+    host::HostLog log{host};
     for (const char* name : {"NoExports", "WrongImportId", "WrongLinkageId", "ReadOnlyRecords"}) {
         try {
             host.load_module(test::fixture(name));
@@ -119,14 +130,16 @@ TEST(ModuleFaults, RefusedModulesLeaveTheHostLoadingTheNext) {
         }
         EXPECT_EQ(host.module(name), nullptr) << name;
     }
-    expect_next_module_works(host);
+    expect_next_module_works(host, log);
     // Unknown service slots are errors of their own, and the host goes on.
     EXPECT_TRUE(host.click(*host.placement("HostFixture!Shapes"), {305, 5}));
-    EXPECT_EQ(host.errors().size(), 2u);
-    expect_steady_works(*[&] {
-        host.load_module(test::fixture("CrashingGauges"));
-        return &host;
-    }());
+    EXPECT_EQ(log.errors().size(), 2u);
+    expect_steady_works(
+        *[&] {
+            host.load_module(test::fixture("CrashingGauges"));
+            return &host;
+        }(),
+        log);
 }
 
 // Pointers a walk must not follow: each is refused, naming the element or

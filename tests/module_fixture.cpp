@@ -74,8 +74,8 @@ bool ModuleFixture::hold(host::Placement& placed, host::Point point, std::int64_
 }
 
 std::vector<host::KeyEvent> ModuleFixture::take_events() {
-    std::vector<host::KeyEvent> events = host.key_events();
-    host.clear_key_events();
+    std::vector<host::KeyEvent> events = log.key_events();
+    log.clear_key_events();
     return events;
 }
 
@@ -86,7 +86,7 @@ std::vector<std::uint32_t> ModuleFixture::take_event_ids() {
 }
 
 void ModuleFixture::TearDown() {
-    EXPECT_TRUE(host.errors().empty()) << host.errors().front();
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
 }  // namespace test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host.h"
+#include "host_log.h"
 
 namespace test {
 
@@ -52,10 +53,11 @@ class ModuleFixture : public testing::Test {
     std::vector<std::uint32_t> take_event_ids();
 
     // Errors the host logged; the test fails at its end when any is left.
-    const std::vector<std::string>& errors() const { return host.errors(); }
+    const std::vector<std::string>& errors() const { return log.errors(); }
     void TearDown() override;
 
     host::Host host;
+    host::HostLog log{host};
 
   private:
     std::string first_module_;

@@ -12,6 +12,9 @@
 //     13 child (500,0): toggles a panel window
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "fixture_host.h"
 
 namespace {
@@ -29,11 +32,11 @@ class Mouse : public FixtureHost {
   protected:
     Mouse() {
         host.update(*shapes);  // first values delivered
-        host.clear_key_events();
+        log.clear_key_events();
     }
 
     // The reports of mouse functions only.
-    const std::vector<KeyEvent>& events() const { return host.key_events(); }
+    const std::vector<KeyEvent>& events() const { return log.key_events(); }
 };
 
 struct ClickCase {
@@ -63,7 +66,7 @@ TEST_F(Mouse, ClickReachesTheFirstChildUnderThePoint) {
         {"negative point", {-5, -5}, {}},
     };
     for (const ClickCase& c : cases) {
-        host.clear_key_events();
+        log.clear_key_events();
         EXPECT_EQ(host.click(*shapes, c.point), !c.events.empty()) << c.label;
         EXPECT_EQ(events(), c.events) << c.label;
     }
@@ -97,7 +100,7 @@ TEST_F(Mouse, RepeatCountFollowsHeldTime) {
     };
     const Case cases[] = {{0, 1}, {399, 1}, {400, 2}, {499, 2}, {500, 3}, {1000, 8}};
     for (const Case& c : cases) {
-        host.clear_key_events();
+        log.clear_key_events();
         host.press(*shapes, {101, 101});
         host.advance_time_ms(c.held_ms);
         host.release();
@@ -105,6 +108,28 @@ TEST_F(Mouse, RepeatCountFollowsHeldTime) {
         const auto clicks = std::count(events().begin(), events().end(),
                                        KeyEvent{kReportMouse + 4, kMouseLeftClick});
         EXPECT_EQ(static_cast<std::size_t>(clicks), c.clicks) << c.held_ms << " ms";
+    }
+}
+
+// A button held through a huge advance repeats a bounded number of times and
+// then goes on repeating in step; the advance ends however long it is.
+TEST_F(Mouse, HugeAdvancesRepeatABoundedNumberOfTimes) {
+    auto clicks = [&] {
+        return static_cast<std::size_t>(std::count(events().begin(), events().end(),
+                                                   KeyEvent{kReportMouse + 4, kMouseLeftClick}));
+    };
+    for (const std::int64_t held_ms :
+         {std::int64_t{1'000'000'000'000}, std::numeric_limits<std::int64_t>::max()}) {
+        log.clear_key_events();
+        ASSERT_TRUE(host.press(*shapes, {101, 101}));
+        host.advance_time_ms(held_ms);
+        EXPECT_EQ(clicks(), 1u + host::kMostRepeatsPerAdvance) << held_ms;
+        host.advance_time_ms(host::kRepeatIntervalMs);
+        EXPECT_EQ(clicks(), host.time_ms() == host::kLatestTimeMs
+                                ? 1u + host::kMostRepeatsPerAdvance
+                                : 2u + host::kMostRepeatsPerAdvance)
+            << held_ms;
+        host.release();
     }
 }
 
@@ -138,7 +163,7 @@ TEST_F(Mouse, DragCallsAgainWithoutTheClickBit) {
 
 TEST_F(Mouse, MovesOverAClickOnlyRectangleSendNothing) {
     host.press(*shapes, {15, 15});
-    host.clear_key_events();
+    log.clear_key_events();
     host.move({20, 20});
     host.release();
     EXPECT_TRUE(events().empty());

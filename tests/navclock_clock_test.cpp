@@ -264,11 +264,11 @@ TEST_F(NavclockClock, FieldAndKnobHalvesSendTheirEventsOverTheirBoxes) {
         EXPECT_EQ(click_events(c.point), expected);
         EXPECT_EQ(clock->mouse().cursor_at(c.point), c.cursor);
         if (c.event == 0) continue;
-        host.clear_key_events();
+        log.clear_key_events();
         ASSERT_TRUE(host.press(*clock, c.point));
         host.advance_time_ms(host::kRepeatDelayMs + 5 * host::kRepeatIntervalMs);
         host.release();
-        EXPECT_EQ(host.key_events(), expected);
+        EXPECT_EQ(log.key_events(), expected);
     }
     for (const host::MouseArea& area : clock->mouse().areas()) {
         if (area.parent) continue;

@@ -145,7 +145,7 @@ TEST_F(NavclockTachometer, ClicksShowAndHideTheFaceFromTheFirstDrawing) {
     EXPECT_FALSE(face_shown());
     ASSERT_TRUE(host.click(*overlay, {150, 150}));
     EXPECT_EQ(host.last_mouse_result(), 0);
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
     EXPECT_TRUE(face_shown());
     EXPECT_TRUE(face_shown());
     ASSERT_TRUE(host.click(*overlay, {150, 150}));

@@ -51,15 +51,15 @@ class VorAdfIndicators : public test::ModuleFixture {
 TEST_F(VorAdfIndicators, Vor1FlagWindowsLookUpTheirTokensInOrder) {
     host::Placement& vor1 = place("Vor1");
     host.update(vor1);  // the first update also sends the first values
-    host.clear_lookups();
+    log.clear_lookups();
     host.update(vor1);
-    EXPECT_EQ(host.lookups(),
+    EXPECT_EQ(log.lookups(),
               (std::vector<std::uint32_t>{kVor1ToFrom, kGpsReading, kNavigationSource,
                                           kVor1GlideslopeReceived, kNavigationSource}));
     for (const char* gauge : {"Adf", "Vor2"}) {
-        host.clear_lookups();
+        log.clear_lookups();
         host.update(place(gauge));
-        EXPECT_TRUE(host.lookups().empty()) << gauge;
+        EXPECT_TRUE(log.lookups().empty()) << gauge;
     }
 }
 
@@ -255,20 +255,20 @@ TEST_F(VorAdfIndicators, KnobHalvesSendAndRepeatTheirEventsOverExactlyTheirBoxes
         for (const Click& c : clicks) {
             SCOPED_TRACE(std::string(k.gauge) + " at " + std::to_string(c.point.x) + "," +
                          std::to_string(c.point.y));
-            host.clear_key_events();
+            log.clear_key_events();
             EXPECT_EQ(host.click(placed, c.point), c.event != 0);
             if (c.event != 0)
-                EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
+                EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>{{c.event, 0}}));
             else
-                EXPECT_TRUE(host.key_events().empty());
+                EXPECT_TRUE(log.key_events().empty());
             EXPECT_EQ(placed.mouse().cursor_at(c.point), c.cursor);
             if (c.event == 0) continue;
             // Held, the event comes again after the delay and at each interval.
-            host.clear_key_events();
+            log.clear_key_events();
             ASSERT_TRUE(host.press(placed, c.point));
             host.advance_time_ms(host::kRepeatDelayMs + 2 * host::kRepeatIntervalMs);
             host.release();
-            EXPECT_EQ(host.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
+            EXPECT_EQ(log.key_events(), (std::vector<KeyEvent>(4, {c.event, 0})));
         }
     }
 }

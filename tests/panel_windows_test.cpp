@@ -72,12 +72,13 @@ TEST(PanelWindows, TheSameConfigurationKeepsItsStateAnotherStartsAfresh) {
 
 TEST(PanelWindows, HostServiceAnswersWhetherTheWindowExists) {
     host::Host host;
+    host::HostLog log{host};
     EXPECT_EQ(host.toggle_panel_window(10), 0);
     host.panel_windows().use(config());
     EXPECT_EQ(host.toggle_panel_window(10), 1);
     EXPECT_FALSE(host.panel_windows().with_ident(10)->open);
     EXPECT_EQ(host.toggle_panel_window(11), 0);
-    EXPECT_EQ(host.panel_window_toggles(), (std::vector<std::uint32_t>{10, 10, 11}));
+    EXPECT_EQ(log.panel_window_toggles(), (std::vector<std::uint32_t>{10, 10, 11}));
 }
 
 }  // namespace

@@ -84,6 +84,18 @@ TEST(Scenario, MalformedLinesStopWithFileAndLine) {
         {"print \"open", "check.scn:6: error: unterminated quoted text"},
         {"load Nowhere", "check.scn:6: error: "},
         {"advance -1", "check.scn:6: error: bad time in seconds '-1'"},
+        // Times and numbers beyond what a line may ask for are refused, not
+        // overflowed.
+        {"advance 9223372036854775807", "check.scn:6: error: bad time in seconds"},
+        {"advance -9223372036854775808", "check.scn:6: error: bad time in seconds"},
+        {"advance 1e300", "check.scn:6: error: bad time in seconds '1e300'"},
+        {"advance inf", "check.scn:6: error: bad time in seconds 'inf'"},
+        {"advance nan", "check.scn:6: error: bad time in seconds 'nan'"},
+        {"hold com1 60 150 1e19", "check.scn:6: error: bad time in seconds '1e19'"},
+        {"hold com1 60 150 -0.001", "check.scn:6: error: bad time in seconds '-0.001'"},
+        {"click com1 4294967296 1", "check.scn:6: error: bad "},
+        {"service com1 2147483648", "check.scn:6: error: bad service id '2147483648'"},
+        {"expect image com1 9223372036854775807 1", "check.scn:6: error: bad element"},
     };
     for (const WrongCase& c : cases) {
         const Outcome outcome =

@@ -262,9 +262,9 @@ TEST_F(EngineControls, PrimerStateIsSharedByItsPlacementsAndStrokesAreCounted) {
     host.update(second);
     EXPECT_EQ(second.element(kIcon).image, 1);
     EXPECT_EQ(host.count(kPrimerStroke), 1u);
-    host.clear_key_events();
+    log.clear_key_events();
     ASSERT_TRUE(host.click(second, {10, 10}));  // closes the cycle the first began
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
     ASSERT_TRUE(host.click(second, {10, 10}));
     EXPECT_EQ(host.count(kPrimerStroke), 2u);
     EXPECT_EQ(host.count(kThrottleSet), 0u) << "only counted events are counted";

@@ -416,7 +416,7 @@ TEST_F(SystemsIndicators, NoClicksAndATooltipOverEachIndicator) {
         EXPECT_EQ(rects[1].kind, gauge::kMouseEndParent);
         EXPECT_EQ(rects[2].kind, gauge::kMouseEnd);
     }
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
 }
 
 }  // namespace

@@ -401,16 +401,16 @@ TEST_F(SystemsSwitches, WindowButtonsAskForTheirWindowOver49By49) {
         EXPECT_EQ(root.children, nullptr);
         EXPECT_EQ(place(b.gauge).mouse().help_at({0, 0}), 0u);
         EXPECT_EQ(place(b.gauge).mouse().cursor_at({48, 48}), gauge::kCursorHand);
-        const std::size_t before = host.panel_window_toggles().size();
+        const std::size_t before = log.panel_window_toggles().size();
         for (const Point inside : {Point{0, 0}, Point{48, 48}})
             EXPECT_TRUE(host.click(place(b.gauge), inside));
         for (const Point beyond : {Point{49, 0}, Point{0, 49}, Point{49, 49}})
             EXPECT_FALSE(host.click(place(b.gauge), beyond));
         EXPECT_EQ(std::vector<std::uint32_t>(
-                      host.panel_window_toggles().begin() + static_cast<std::ptrdiff_t>(before),
-                      host.panel_window_toggles().end()),
+                      log.panel_window_toggles().begin() + static_cast<std::ptrdiff_t>(before),
+                      log.panel_window_toggles().end()),
                   (std::vector<std::uint32_t>{b.window, b.window}));
-        EXPECT_TRUE(host.key_events().empty());
+        EXPECT_TRUE(log.key_events().empty());
     }
 }
 

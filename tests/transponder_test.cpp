@@ -170,13 +170,13 @@ TEST_F(Transponder, KnobsMakeTheHostAdvanceTheirDigit) {
     EXPECT_EQ(take_event_ids(),
               std::vector<std::uint32_t>(std::begin(kDigitEvent), std::end(kDigitEvent)));
     // Held, a knob repeats: once at the press, then after 0.4 s every 0.1 s.
-    host.clear_key_events();
+    log.clear_key_events();
     hold(kDigitKnob[2], 0.65);
     EXPECT_EQ(take_event_ids(), std::vector<std::uint32_t>(4, kDigitEvent[2]));
     // The mode knob acts once per click.
-    host.clear_key_events();
+    log.clear_key_events();
     hold(kModeUp, 1.0);
-    EXPECT_TRUE(host.key_events().empty());
+    EXPECT_TRUE(log.key_events().empty());
     EXPECT_EQ(mode(), kStandby);
 }
 

@@ -183,16 +183,11 @@ void Host::update(Placement& placement) {
     send_service(placement, kServiceBeforeDraw);
     if (placement.faulted) return;
     ActiveHostScope scope(*this);
-    // One guard for the whole pass; `running` says which element crashed.
-    int running = 0;
-    const char* fault = guarded([&] {
-        for (ElementState& state : placement.elements()) {
-            running = state.number;
-            update_element(placement, state);
-        }
-    });
-    if (fault != nullptr)
-        report_crash(placement, "element " + std::to_string(running) + ": callback", fault);
+    // Each callback is guarded on its own (call_element); the host's code
+    // between them is not, so a fault of the host's is never taken for the
+    // gauge's.
+    for (ElementState& state : placement.elements())
+        if (!update_element(placement, state)) return;
 }
 
 void Host::update_all() {
@@ -217,84 +212,110 @@ void Host::refresh(ModuleVar& variable) {
     copy_value(variables_, variable);
 }
 
-void Host::look_up(ModuleVar& variable) {
-    lookups_.push_back(variable.token);
-    ++lookup_counts_[variable.token];
-    refresh(variable);
+void Host::note_lookup(std::uint32_t token) {
+    ++lookup_counts_[token];
+    for (HostObserver* observer : observers_) observer->on_lookup(token);
 }
 
-[[gnu::always_inline]] inline double Host::value_of(ElementState& state, ModuleVar& variable,
-                                                    ElementCallback callback) {
+bool Host::call_element(Placement& placement, ElementState& state, ElementCallback callback,
+                        double& value) {
+    if (const char* fault = guarded([&] { value = callback(state.element); })) {
+        report_crash(placement, "element " + std::to_string(state.number) + ": callback", fault);
+        return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Host::value_of(Placement& placement, ElementState& state,
+                                                  ModuleVar& variable, ElementCallback callback,
+                                                  double& value) {
     copy_value(variables_, variable);
-    return callback != nullptr ? callback(state.element) : variable.value;
+    if (callback == nullptr) {
+        value = variable.value;
+        return true;
+    }
+    return call_element(placement, state, callback, value);
+}
+
+bool Host::update_string(Placement& placement, ElementState& state) {
+    auto* string = as<String>(state.element);
+    for (ModuleVar& variable : string->variables) copy_value(variables_, variable);
+    TextBuffer& buffer = *state.buffer;
+    buffer.reset();
+    string->text = buffer.text();
+    const void* fault_address = nullptr;
+    const char* fault = nullptr;
+    if (string->callback != nullptr)
+        fault = guarded([&] { state.values[0] = string->callback(state.element); }, &fault_address);
+    else
+        state.values[0] = string->variables[0].value;
+    state.value_count = 1;
+    // The text up to its NUL, at most the maximum characters, copied into the
+    // string the state keeps (no new string each update); after an overrun,
+    // what fitted.
+    const std::string_view written(buffer.text(), strnlen(buffer.text(), buffer.size() - 1));
+    if (state.text != written) state.text.assign(written);
+    const bool past_end = fault != nullptr && buffer.beyond_end(fault_address);
+    if (past_end || (fault == nullptr && buffer.written_before_start())) {
+        placement.faulted = true;
+        record_error(crash_site(placement) + " element " + std::to_string(state.number) +
+                     ": text callback wrote " + (past_end ? "past" : "before") + " its buffer of " +
+                     std::to_string(buffer.size() - 1) + " characters and NUL");
+        return false;
+    }
+    if (fault != nullptr) {
+        report_crash(placement, "element " + std::to_string(state.number) + ": callback", fault);
+        return false;
+    }
+    return true;
 }
 
 // Inlined into the update loop: it runs for every element of every update.
-[[gnu::always_inline]] inline void Host::update_element(Placement& placement, ElementState& state) {
+// False when the gauge's code faulted: the pass stops there.
+[[gnu::always_inline]] inline bool Host::update_element(Placement& placement, ElementState& state) {
     Element* element = state.element;
     state.hidden = (element->image_flags & kImageHidden) != 0;
     auto& values = state.values;
     switch (element->kind) {
         case kStaticImage:
             state.value_count = 0;
-            break;
+            return true;
         case kNeedle: {
             auto* needle = as<Needle>(element);
-            values[0] = value_of(state, needle->variable, needle->callback);
             state.value_count = 1;
-            break;
+            return value_of(placement, state, needle->variable, needle->callback, values[0]);
         }
-        case kString: {
-            auto* string = as<String>(element);
-            for (ModuleVar& variable : string->variables) copy_value(variables_, variable);
-            state.buffer->reset();
-            string->text = state.buffer->text();
-            values[0] = string->callback != nullptr ? string->callback(element)
-                                                    : string->variables[0].value;
-            state.value_count = 1;
-            // The text up to its NUL, at most the maximum characters, copied
-            // into the string the state keeps (no new string each update).
-            const char* text = state.buffer->text();
-            const std::string_view written(text, strnlen(text, string->max_chars));
-            if (state.text != written) state.text.assign(written);
-            if (state.buffer->overrun()) {
-                record_error(placement.alias() + " element " + std::to_string(state.number) +
-                             ": text callback wrote past its buffer of " +
-                             std::to_string(string->max_chars) + " characters and NUL");
-            }
-            break;
-        }
+        case kString:
+            return update_string(placement, state);
         case kSlider: {
             auto* slider = as<Slider>(element);
-            values[0] = value_of(state, slider->x_variable, nullptr);
-            values[1] = value_of(state, slider->y_variable, nullptr);
             state.value_count = 2;
-            break;
+            return value_of(placement, state, slider->x_variable, nullptr, values[0]) &&
+                   value_of(placement, state, slider->y_variable, nullptr, values[1]);
         }
         case kIcon: {
             auto* icon = as<Icon>(element);
-            values[0] = value_of(state, icon->variable, icon->callback);
             state.value_count = 1;
+            if (!value_of(placement, state, icon->variable, icon->callback, values[0]))
+                return false;
             state.image = truncate_to_int32(values[0]);
-            break;
+            return true;
         }
         case kMovingImage: {
             auto* moving = as<MovingImage>(element);
-            values[0] = value_of(state, moving->x_variable, moving->x_callback);
-            values[1] = value_of(state, moving->y_variable, moving->y_callback);
             state.value_count = 2;
-            break;
+            return value_of(placement, state, moving->x_variable, moving->x_callback, values[0]) &&
+                   value_of(placement, state, moving->y_variable, moving->y_callback, values[1]);
         }
         case kSprite: {
             auto* sprite = as<Sprite>(element);
-            values[0] = value_of(state, sprite->x_variable, nullptr);
-            values[1] = value_of(state, sprite->y_variable, nullptr);
-            values[2] = value_of(state, sprite->rotation_variable, nullptr);
             state.value_count = 3;
-            break;
+            return value_of(placement, state, sprite->x_variable, nullptr, values[0]) &&
+                   value_of(placement, state, sprite->y_variable, nullptr, values[1]) &&
+                   value_of(placement, state, sprite->rotation_variable, nullptr, values[2]);
         }
         default:
-            break;  // kinds are checked when the gauge is placed
+            return true;  // kinds are checked when the gauge is placed
     }
 }
 
@@ -348,28 +369,41 @@ bool Host::click(Placement& placement, Point point) {
 }
 
 void Host::advance_time_ms(std::int64_t milliseconds) {
-    if (milliseconds < 0) throw std::invalid_argument("host time cannot go back");
-    const std::int64_t end = time_ms_ + milliseconds;
+    if (milliseconds < 0)
+        throw std::invalid_argument("host time cannot go back (" + std::to_string(milliseconds) +
+                                    " ms)");
+    // Host time stops at its latest: a caller's huge advance never overflows it.
+    const std::int64_t end = time_ms_ + std::min(milliseconds, kLatestTimeMs - time_ms_);
     auto step_to = [&](std::int64_t when) {
         const double seconds = static_cast<double>(when - time_ms_) / 1000.0;
         variables_.advance_time_base(seconds);
         aircraft_->advance(seconds, variables_);
         time_ms_ = when;
     };
+    int repeats = 0;
     while (held_ && (held_->area->rect->flags & kMouseRepeat) != 0 &&
            held_->next_repeat_ms <= end) {
+        if (repeats == kMostRepeatsPerAdvance) {
+            // The rest of the hold passes without clicks, in step with the
+            // repeat interval, so one huge advance cannot run for hours.
+            const std::int64_t skipped = (end - held_->next_repeat_ms) / kRepeatIntervalMs + 1;
+            held_->next_repeat_ms += skipped * kRepeatIntervalMs;
+            break;
+        }
         step_to(held_->next_repeat_ms);
         held_->next_repeat_ms += kRepeatIntervalMs;
+        ++repeats;
         act(*held_->placement, *held_->area, held_->point, kMouseLeftClick);
     }
     step_to(end);
 }
 
 // ---------------------------------------------------------------------------
-// Logs.
+// Events, look-ups, windows and errors: counted where the host needs the
+// count, and told to the observers.
 
 void Host::send_key_event(const KeyEvent& event) {
-    key_events_.push_back(event);
+    for (HostObserver* observer : observers_) observer->on_key_event(event);
     aircraft_->carry_out(event, variables_);
     const EventEffect* effect = find_effect(event.id);
     if (effect != nullptr && effect->effect == Effect::kCount) ++event_counts_[event.id];
@@ -391,36 +425,24 @@ std::uint64_t Host::count(std::uint32_t event_id) const {
 }
 
 std::int32_t Host::toggle_panel_window(std::uint32_t window_id) {
-    window_toggles_.push_back(window_id);
+    for (HostObserver* observer : observers_) observer->on_window_toggle(window_id);
     return panel_windows_.toggle(window_id) ? 1 : 0;
 }
 
 void Host::record_element_list_call(const ElementListCall& call) {
-    element_list_calls_.push_back(call);
+    for (HostObserver* observer : observers_) observer->on_element_list_call(call);
 }
 
-void Host::record_error(std::string message) {
-    errors_.push_back(std::move(message));
+void Host::record_error(const std::string& message) {
+    for (HostObserver* observer : observers_) observer->on_error(message);
 }
 
-namespace {
-
-// Drops the oldest entries once the log holds more than twice `keep`, so a
-// log trimmed after every frame is copied only once per `keep` new entries.
-template <typename Entry>
-void keep_newest(std::vector<Entry>& log, std::size_t keep) {
-    if (log.size() <= 2 * keep) return;
-    log.erase(log.begin(), log.end() - static_cast<std::ptrdiff_t>(keep));
+void Host::attach(HostObserver& observer) {
+    observers_.push_back(&observer);
 }
 
-}  // namespace
-
-void Host::trim_logs(std::size_t keep) {
-    keep_newest(key_events_, keep);
-    keep_newest(lookups_, keep);
-    keep_newest(window_toggles_, keep);
-    keep_newest(element_list_calls_, keep);
-    keep_newest(errors_, keep);
+void Host::detach(HostObserver& observer) {
+    std::erase(observers_, &observer);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // The host: plays the simulator's part for gauge modules. It loads modules,
 // places gauges, keeps the host variables, updates elements, routes the mouse,
-// carries out key events and keeps logs that tests and programs read.
+// carries out key events and tells its observers (host_observer.h) what
+// happens.
 //
 // Single-threaded: the services reach the host through one process-wide
 // pointer that the host sets around each call into a module (services_table.h).
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "aircraft.h"
+#include "host_log.h"
+#include "host_observer.h"
 #include "key_events.h"
 #include "loaded_module.h"
 #include "panel_windows.h"
@@ -23,17 +26,17 @@
 
 namespace host {
 
-struct ElementListCall {
-    gauge::ServiceSlot slot;
-    gauge::Element* element;
-    std::uintptr_t value;  // install and generate only
-};
-
 enum class GaugeRoutine { kQuery, kInstall, kInitialize, kUpdate, kGenerate, kDraw, kKill };
 
 // Repeat of a held button: first after this delay, then at this interval.
 inline constexpr std::int64_t kRepeatDelayMs = 400;
 inline constexpr std::int64_t kRepeatIntervalMs = 100;
+// One advance repeats a held click at most this often (1000 s of holding);
+// the rest of a longer advance passes without clicks.
+inline constexpr int kMostRepeatsPerAdvance = 10000;
+// Host time goes no further than this (about 285,000 years, whole
+// milliseconds still exact as a double); an advance beyond stops there.
+inline constexpr std::int64_t kLatestTimeMs = std::int64_t{1} << 53;
 
 class Host {
   public:
@@ -81,7 +84,8 @@ class Host {
 
     // --- Time ------------------------------------------------------------
     // Moves host time on: the time base grows and a held repeat rectangle
-    // repeats its click. Throws std::invalid_argument for negative times.
+    // repeats its click (at most kMostRepeatsPerAdvance times). Time stops at
+    // kLatestTimeMs. Throws std::invalid_argument for negative times.
     void advance_time_ms(std::int64_t milliseconds);
     std::int64_t time_ms() const { return time_ms_; }
 
@@ -90,33 +94,28 @@ class Host {
     // Writes the variable's current host value into a module variable (token 0:
     // left alone).
     void refresh(gauge::ModuleVar& variable);
-    // A module's own lookup_var call: refreshes the variable and logs its token,
-    // so the order of a callback's look-ups can be checked.
-    void look_up(gauge::ModuleVar& variable);
-    const std::vector<std::uint32_t>& lookups() const { return lookups_; }
-    void clear_lookups() { lookups_.clear(); }
+    // A module's own lookup_var call, before the variable is refreshed: counts
+    // it and tells the observers.
+    void note_lookup(std::uint32_t token);
     // The aircraft that carries out key events and moves the variables with
     // time: the plain effect table until another is given. Throws
     // std::invalid_argument for none.
     void set_aircraft(std::unique_ptr<Aircraft> aircraft);
     Aircraft& aircraft() { return *aircraft_; }
-    // Logs the event and has the aircraft carry it out.
+    // Tells the observers and has the aircraft carry the event out.
     void send_key_event(const KeyEvent& event);
-    const std::vector<KeyEvent>& key_events() const { return key_events_; }
-    void clear_key_events() { key_events_.clear(); }
     // How often an event whose effect is to be counted (the primer's strokes)
-    // has been sent since the host started; clearing the log keeps the count.
+    // has been sent since the host started.
     std::uint64_t count(std::uint32_t event_id) const;
     // How often modules have looked the token up through lookup_var since the
-    // host started; clearing the log keeps the count.
+    // host started.
     std::uint64_t lookups(std::uint32_t token) const;
 
     // --- Panel windows -------------------------------------------------------
-    // Logs the request and opens or closes the window of the panel
+    // Tells the observers and opens or closes the window of the panel
     // configuration in use whose identifier it is: 1 when there is one, 0
     // (nothing changes) when there is none.
     std::int32_t toggle_panel_window(std::uint32_t window_id);
-    const std::vector<std::uint32_t>& panel_window_toggles() const { return window_toggles_; }
     PanelWindows& panel_windows() { return panel_windows_; }
     const PanelWindows& panel_windows() const { return panel_windows_; }
 
@@ -124,23 +123,19 @@ class Host {
     std::optional<std::int32_t> last_mouse_result() const { return last_mouse_result_; }
 
     void record_element_list_call(const ElementListCall& call);
-    const std::vector<ElementListCall>& element_list_calls() const { return element_list_calls_; }
-    void clear_element_list_calls() { element_list_calls_.clear(); }
 
     // Faults of the modules the host caught: unknown service slot, text overrun,
     // a crash in a gauge's code ("Radios!RadioComNav1 element 3: callback
     // crashed (segmentation fault)"; the gauge is then faulted and not called).
-    void record_error(std::string message);
-    const std::vector<std::string>& errors() const { return errors_; }
-    void clear_errors() { errors_.clear(); }
+    // Told to the observers.
+    void record_error(const std::string& message);
 
-    // A program that runs for hours calls this between frames so that the logs
-    // (key events, look-ups, window toggles, element-list calls, errors) stay
-    // bounded: each keeps at least its newest `keep` entries and never more
-    // than twice that. Positions into a log hold only until the next trim; the
-    // counts (count, lookups(token)) are kept whole.
-    void trim_logs(std::size_t keep = kLogKeep);
-    static constexpr std::size_t kLogKeep = 1000;
+    // --- Observers -----------------------------------------------------------
+    // The observer hears of everything from now until it is detached; it must
+    // outlive its attachment. Attaching one twice tells it twice.
+    void attach(HostObserver& observer);
+    // Detaching one that is not attached changes nothing.
+    void detach(HostObserver& observer);
 
   private:
     struct Held {
@@ -151,9 +146,14 @@ class Host {
     };
 
     void send_first_values_if_due(Placement& placement);
-    void update_element(Placement& placement, ElementState& state);
-    double value_of(ElementState& state, gauge::ModuleVar& variable,
-                    gauge::ElementCallback callback);
+    // Each returns false when the gauge's code faulted (reported, the gauge
+    // marked faulted).
+    bool update_element(Placement& placement, ElementState& state);
+    bool update_string(Placement& placement, ElementState& state);
+    bool value_of(Placement& placement, ElementState& state, gauge::ModuleVar& variable,
+                  gauge::ElementCallback callback, double& value);
+    bool call_element(Placement& placement, ElementState& state, gauge::ElementCallback callback,
+                      double& value);
     void act(Placement& placement, const MouseArea& area, Point point, std::uint32_t flags);
     // Records "ALIAS WHAT crashed (FAULT)" and marks the placement faulted.
     void report_crash(Placement& placement, const std::string& what, const char* fault);
@@ -165,15 +165,11 @@ class Host {
     std::vector<std::unique_ptr<Placement>> placements_;
     std::optional<Held> held_;
     std::int64_t time_ms_ = 0;
-    std::vector<KeyEvent> key_events_;
-    std::vector<std::uint32_t> lookups_;
     std::map<std::uint32_t, std::uint64_t> event_counts_;
     std::map<std::uint32_t, std::uint64_t> lookup_counts_;
-    std::vector<std::uint32_t> window_toggles_;
     PanelWindows panel_windows_;
     std::optional<std::int32_t> last_mouse_result_;
-    std::vector<ElementListCall> element_list_calls_;
-    std::vector<std::string> errors_;
+    std::vector<HostObserver*> observers_;
 };
 
 }  // namespace host

@@ -15,30 +15,6 @@ constexpr std::uint32_t kMaxTextChars = 1024;
 
 }  // namespace
 
-TextBuffer::TextBuffer(std::uint32_t max_chars)
-    : size_(std::size_t{max_chars} + 1), storage_(new char[size_ + 2 * kGuard]) {
-    reset();
-}
-
-void TextBuffer::reset() {
-    std::memset(storage_.get(), kGuardByte, kGuard);
-    std::memset(text(), 0, size_);
-    std::memset(text() + size_, kGuardByte, kGuard);
-}
-
-bool TextBuffer::overrun() const {
-    const char* guards[] = {storage_.get(), storage_.get() + kGuard + size_};
-    return std::any_of(std::begin(guards), std::end(guards), [](const char* guard) {
-        return std::any_of(guard, guard + kGuard, [](char byte) { return byte != kGuardByte; });
-    });
-}
-
-std::string TextBuffer::contents() const {
-    // A text without its NUL shows at most the maximum characters.
-    const char* start = storage_.get() + kGuard;
-    return std::string(start, strnlen(start, size_ - 1));
-}
-
 Placement::Placement(std::string alias, const LoadedModule& module, gauge::GaugeHeader& gauge,
                      PlacementOptions options)
     : alias_(std::move(alias)), module_(&module), gauge_(&gauge), options_(options) {

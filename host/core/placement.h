@@ -9,31 +9,11 @@
 
 #include "gauge.h"
 #include "mouse_map.h"
+#include "text_buffer.h"
 
 namespace host {
 
 class LoadedModule;
-
-// A string element's text buffer: maximum characters plus one, with guard bytes
-// on both sides so a callback that writes past the end is caught, not fatal.
-class TextBuffer {
-  public:
-    explicit TextBuffer(std::uint32_t max_chars);
-    char* text() { return storage_.get() + kGuard; }
-    // Empties the text and renews the guards.
-    void reset();
-    // True when a guard byte changed since reset().
-    bool overrun() const;
-    // The text up to its NUL, at most the maximum characters.
-    std::string contents() const;
-
-    static constexpr std::size_t kGuard = 32;
-    static constexpr char kGuardByte = static_cast<char>(0xA5);
-
-  private:
-    std::size_t size_;  // maximum characters plus one
-    std::unique_ptr<char[]> storage_;
-};
 
 struct ElementState {
     gauge::Element* element = nullptr;

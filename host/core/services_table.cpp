@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "guarded_call.h"
 #include "host.h"
 
 namespace host {
@@ -12,7 +13,11 @@ using namespace gauge;
 
 Host* current_host = nullptr;
 
+// Every service is host code that a module calls from inside its guarded
+// call: HostCode sets the module's guard aside while it runs.
+
 void element_list(ServiceSlot slot, Element* element, std::uintptr_t value) {
+    HostCode host_code;
     if (current_host != nullptr) current_host->record_element_list_call({slot, element, value});
 }
 
@@ -27,11 +32,13 @@ void GAUGE_CALL element_list_service_with_value(Element* element, std::uintptr_t
 }
 
 std::int32_t GAUGE_CALL panel_window_toggle(std::uint32_t window_id) {
+    HostCode host_code;
     if (current_host == nullptr) return 0;
     return current_host->toggle_panel_window(window_id);
 }
 
 std::int32_t GAUGE_CALL trigger_key_event(std::uint32_t event_id, std::uint32_t value) {
+    HostCode host_code;
     if (current_host != nullptr) current_host->send_key_event({event_id, value});
     return 0;
 }
@@ -39,13 +46,22 @@ std::int32_t GAUGE_CALL trigger_key_event(std::uint32_t event_id, std::uint32_t 
 void GAUGE_CALL lookup_var(ModuleVar* variable) {
     if (current_host == nullptr) return;
     if (variable == nullptr) {
+        HostCode host_code;
         current_host->record_error("module called lookup_var without a variable");
         return;
     }
-    current_host->look_up(*variable);
+    // The module's own record is read and written under the module's guard: a
+    // stray pointer there is the module's fault.
+    const std::uint32_t token = variable->token;
+    {
+        HostCode host_code;
+        current_host->note_lookup(token);
+    }
+    current_host->refresh(*variable);
 }
 
 void unknown_slot_called(std::size_t slot) {
+    HostCode host_code;
     if (current_host != nullptr)
         current_host->record_error("module called unknown host service slot " +
                                    std::to_string(slot));

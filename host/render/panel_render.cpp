@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host_log.h"
 #include "panel_config.h"
 #include "panel_scene.h"
 #include "state_file.h"
@@ -14,7 +15,7 @@ namespace {
 // which win over the state file's. Errors the host records until the drawing
 // (loading, the state file's clicks) go to `problems` as they are.
 RenderOptions apply_situation(const RenderRequest& request, host::Host& host,
-                              GaugeRenderer& renderer, std::size_t start,
+                              GaugeRenderer& renderer, const host::HostLog& log,
                               std::vector<std::string>& problems) {
     renderer.clear_failures();
     RenderOptions options;
@@ -23,13 +24,12 @@ RenderOptions apply_situation(const RenderRequest& request, host::Host& host,
     options.night = request.night;
     options.panel_lights = request.panel_lights;
     for (const std::uint32_t key : request.failures) renderer.set_failure(key, true);
-    const auto& errors = host.errors();
-    problems.assign(errors.begin() + static_cast<std::ptrdiff_t>(start), errors.end());
+    problems = log.errors();
     return options;
 }
 
 Image draw_gauge(const RenderRequest& request, host::Host& host, GaugeRenderer& renderer,
-                 std::size_t start, std::vector<std::string>& problems) {
+                 const host::HostLog& log, std::vector<std::string>& problems) {
     const auto bang = request.subject.find('!');
     const std::string module = request.subject.substr(0, bang);
     const std::string gauge = request.subject.substr(bang + 1);
@@ -38,8 +38,8 @@ Image draw_gauge(const RenderRequest& request, host::Host& host, GaugeRenderer& 
         if (host.module(module) == nullptr) host.load_module_named(module, request.modules);
         placement = &host.place(module, gauge);
     }
-    const RenderOptions options = apply_situation(request, host, renderer, start, problems);
-    const std::size_t since = host.errors().size();
+    const RenderOptions options = apply_situation(request, host, renderer, log, problems);
+    const std::size_t since = log.errors().size();
     host.update(*placement);
     Image picture = [&] {
         if (!request.width) return renderer.draw(*placement, options);
@@ -47,7 +47,7 @@ Image draw_gauge(const RenderRequest& request, host::Host& host, GaugeRenderer& 
         const int scaled_height = std::max(1, *request.width * height / width);
         return renderer.draw_scaled(*placement, *request.width, scaled_height, options);
     }();
-    for (std::string& problem : errors_naming(host, since, placement->alias()))
+    for (std::string& problem : errors_naming(log.errors(), since, placement->alias()))
         problems.push_back(std::move(problem));
     return picture;
 }
@@ -60,11 +60,11 @@ std::string problems_text(const panel::PanelConfig& config) {
 }
 
 Image draw_panel(const RenderRequest& request, host::Host& host, GaugeRenderer& renderer,
-                 std::size_t start, std::vector<std::string>& problems) {
+                 const host::HostLog& log, std::vector<std::string>& problems) {
     const panel::PanelConfig config = panel::read_panel_config(request.subject);
     if (!config.problems.empty()) throw std::runtime_error(problems_text(config));
     PanelScene scene(host, config, request.modules, renderer);
-    const RenderOptions options = apply_situation(request, host, renderer, start, problems);
+    const RenderOptions options = apply_situation(request, host, renderer, log, problems);
     const panel::Window* window = nullptr;
     if (request.window) {
         window = config.find_window(*request.window);
@@ -86,11 +86,12 @@ bool names_gauge(const std::string& subject) {
 
 RenderResult render_picture(const RenderRequest& request, host::Host& host,
                             GaugeRenderer& renderer) {
-    const std::size_t start = host.errors().size();
+    // The errors of this picture only.
+    host::HostLog log(host);
     std::vector<std::string> problems;
     Image picture = names_gauge(request.subject)
-                        ? draw_gauge(request, host, renderer, start, problems)
-                        : draw_panel(request, host, renderer, start, problems);
+                        ? draw_gauge(request, host, renderer, log, problems)
+                        : draw_panel(request, host, renderer, log, problems);
     return {std::move(picture), std::move(problems)};
 }
 

@@ -7,6 +7,7 @@
 
 #include "bitmaps.h"
 #include "bmp_file.h"
+#include "host_log.h"
 
 namespace render {
 namespace {
@@ -28,10 +29,9 @@ Image decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name) {
     return picture_of(module_file::decode_bmp(bytes, name), BitmapUse::kOpaque);
 }
 
-std::vector<std::string> errors_naming(const host::Host& host, std::size_t since,
+std::vector<std::string> errors_naming(const std::vector<std::string>& errors, std::size_t since,
                                        const std::string& alias) {
     std::vector<std::string> named;
-    const auto& errors = host.errors();
     for (std::size_t at = since; at < errors.size(); ++at)
         named.push_back(errors[at].starts_with(alias + " ") ? errors[at]
                                                             : alias + ": " + errors[at]);
@@ -91,10 +91,12 @@ Image PanelScene::draw_window(const panel::Window& window, const RenderOptions& 
 void PanelScene::update_window(const panel::Window& window) {
     for (const PlacedGauge& gauge : placed_.gauges) {
         if (gauge.window != &window) continue;
-        const std::size_t since = host_.errors().size();
+        // Attaching and detaching allocate nothing once the host has had an
+        // observer, nor does an empty log.
+        host::HostLog log(host_);
         host_.update(*gauge.placement);
-        if (host_.errors().size() == since) continue;
-        for (std::string& problem : errors_naming(host_, since, gauge.placement->alias()))
+        if (log.errors().empty()) continue;
+        for (std::string& problem : errors_naming(log.errors(), 0, gauge.placement->alias()))
             problems_.push_back(std::move(problem));
     }
     if (problems_.size() > 2 * kProblemsKept)

@@ -68,9 +68,9 @@ class PanelScene {
     std::map<const panel::Window*, Image> backgrounds_;
 };
 
-// Host errors recorded from index `since` on, each beginning with `alias` (the
+// Host errors logged from index `since` on, each beginning with `alias` (the
 // placement's name), which the host's own reports of a gauge already do.
-std::vector<std::string> errors_naming(const host::Host& host, std::size_t since,
+std::vector<std::string> errors_naming(const std::vector<std::string>& errors, std::size_t since,
                                        const std::string& alias);
 
 // Reads a bitmap file (.bmp) as a picture. Throws std::runtime_error naming the

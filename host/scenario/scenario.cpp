@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "host.h"
+#include "host_log.h"
 #include "names.h"
 #include "panel_config.h"
 #include "scenario_aircraft.h"
@@ -162,7 +163,7 @@ class Runner {
         } else if (command == "clear") {
             need(w, 2, "clear events");
             if (w[1] != "events") throw LineError("usage: clear events");
-            host_.clear_key_events();
+            log_.clear_key_events();
             checked_events_ = shown_events_ = 0;
         } else if (command == "expect") {
             need_at_least(w, 2, "expect WHAT ...");
@@ -254,7 +255,7 @@ class Runner {
         } else if (what == "events") {
             need(w, 3, "expect events none");
             if (w[2] != "none") throw LineError("usage: expect events none");
-            const auto& events = host_.key_events();
+            const auto& events = log_.key_events();
             check("key events", "none",
                   checked_events_ >= events.size() ? "none" : event_text(events[checked_events_]));
             checked_events_ = events.size();
@@ -289,7 +290,7 @@ class Runner {
             check("window " + w[2], w[3], window->open ? "open" : "closed");
         } else if (what == "error") {
             need(w, 3, "expect error \"TEXT\"");
-            const auto& errors = host_.errors();
+            const auto& errors = log_.errors();
             const std::string actual =
                 checked_errors_ < errors.size() ? errors[checked_errors_] : "no more errors";
             if (actual.find(w[2]) == std::string::npos)
@@ -350,7 +351,7 @@ class Runner {
         const auto id = parse_key_event(w[2]);
         if (!id) throw LineError("unknown key event '" + w[2] + "'");
         const KeyEvent expected{*id, parse_u32(w[3], "event value")};
-        const auto& events = host_.key_events();
+        const auto& events = log_.key_events();
         const std::string actual = checked_events_ < events.size()
                                        ? event_text(events[checked_events_])
                                        : std::string("no more events");
@@ -404,7 +405,7 @@ class Runner {
     }
 
     void report_unexpected_errors() {
-        const auto& errors = host_.errors();
+        const auto& errors = log_.errors();
         for (; checked_errors_ < errors.size(); ++checked_errors_)
             fail("host error", "none", quoted(errors[checked_errors_]));
     }
@@ -431,7 +432,7 @@ class Runner {
     }
 
     void show_events() {
-        const auto& events = host_.key_events();
+        const auto& events = log_.key_events();
         if (shown_events_ >= events.size()) out_ << "  (no new key events)\n";
         for (; shown_events_ < events.size(); ++shown_events_)
             out_ << "  sent " << event_text(events[shown_events_]) << "\n";
@@ -515,6 +516,7 @@ class Runner {
     std::ostream& out_;
     std::unique_ptr<Host> own_host_;
     Host& host_;
+    HostLog log_{host_};
     bool state_only_ = false;
     int line_ = 0;
     int failures_ = 0;

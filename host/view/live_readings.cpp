@@ -55,8 +55,8 @@ std::vector<ElementRow> element_rows(const host::Placement& placement) {
     return rows;
 }
 
-std::vector<std::string> recent_key_events(const host::Host& host, std::size_t count) {
-    const auto& events = host.key_events();
+std::vector<std::string> recent_key_events(const host::HostLog& log, std::size_t count) {
+    const auto& events = log.key_events();
     std::vector<std::string> lines;
     for (std::size_t at = events.size() > count ? events.size() - count : 0; at < events.size();
          ++at)

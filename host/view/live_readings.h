@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host.h"
+#include "host_log.h"
 
 namespace view {
 
@@ -39,6 +40,6 @@ std::vector<ElementRow> element_rows(const host::Placement& placement);
 
 // The last `count` key events sent, oldest first: "0x100AB (COM 1 set active
 // frequency) 0x2250".
-std::vector<std::string> recent_key_events(const host::Host& host, std::size_t count);
+std::vector<std::string> recent_key_events(const host::HostLog& log, std::size_t count);
 
 }  // namespace view

@@ -40,7 +40,9 @@ double clamp_control(double value) {
 
 }  // namespace
 
-PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(options.panel)) {
+PanelSession::PanelSession(const SessionOptions& options)
+    : observer_(options.observer), config_(read_config(options.panel)) {
+    if (observer_ != nullptr) host_.attach(*observer_);
     host_.set_aircraft(make_aircraft(options.aircraft));
     if (options.feed) {
         feed_ = std::make_unique<feed::LiveFeed>(options.feed->address, options.feed->port);
@@ -58,6 +60,10 @@ PanelSession::PanelSession(const SessionOptions& options) : config_(read_config(
     }
     if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
     host_.update_all();
+}
+
+PanelSession::~PanelSession() {
+    if (observer_ != nullptr) host_.detach(*observer_);
 }
 
 std::pair<int, int> PanelSession::own_size(const host::Placement& placement) const {

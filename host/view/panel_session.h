@@ -20,6 +20,7 @@
 #include "gauge_renderer.h"
 #include "geometry.h"
 #include "host.h"
+#include "host_log.h"
 #include "live_feed.h"
 #include "panel_config.h"
 #include "panel_scene.h"
@@ -37,6 +38,9 @@ struct SessionOptions {
     // the aircraft model, and the controls the gauges set go to feed_reply.
     std::optional<feed::Endpoint> feed;
     std::optional<feed::Endpoint> feed_reply;
+    // Attached to the host before anything happens on it and detached when the
+    // session ends; it must outlive the session.
+    host::HostObserver* observer = nullptr;
 };
 
 // The gauge under a picture point, and the gauge pixel there.
@@ -61,11 +65,14 @@ class PanelSession {
     // std::runtime_error listing every problem of the configuration, or naming
     // the file and line of a gauge, module or state line that fails.
     explicit PanelSession(const SessionOptions& options);
+    ~PanelSession();
     PanelSession(const PanelSession&) = delete;
     PanelSession& operator=(const PanelSession&) = delete;
 
     host::Host& host() { return host_; }
     const host::Host& host() const { return host_; }
+    // What the host did, trimmed at every end_frame.
+    const host::HostLog& log() const { return log_; }
     const panel::PanelConfig& config() const { return config_; }
     const std::vector<render::PlacedGauge>& gauges() const { return scene_->gauges(); }
     // The gauge's own pixel size, that of its background bitmap.
@@ -101,9 +108,9 @@ class PanelSession {
     // Kept within 1/16 to 16; NaN leaves it.
     void set_time_scale(double scale);
 
-    // Between frames: keeps the host's logs to their newest entries, so that
-    // the viewer runs for hours at the same memory.
-    void end_frame() { host_.trim_logs(); }
+    // Between frames: keeps the log to its newest entries, so that the viewer
+    // runs for hours at the same memory.
+    void end_frame() { log_.trim(); }
 
     // Updates the window's gauges and draws it. Reads no file.
     render::Image draw(const panel::Window& window);
@@ -136,6 +143,8 @@ class PanelSession {
 
   private:
     host::Host host_;
+    host::HostLog log_{host_};
+    host::HostObserver* observer_;
     panel::PanelConfig config_;
     render::GaugeRenderer renderer_;
     std::optional<render::PanelScene> scene_;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "event_log_file.h"
 #include "hotspots.h"
 #include "names.h"
 #include "panel_session.h"
@@ -26,16 +27,6 @@ void list_hotspots(view::PanelSession& session) {
     }
 }
 
-// Every key event and window toggle the session saw, one a line.
-void write_event_log(const host::Host& host, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    for (const host::KeyEvent& event : host.key_events())
-        out << "event " << host::key_event_label(event.id) << " " << host::hex(event.value) << "\n";
-    for (const std::uint32_t ident : host.panel_window_toggles())
-        out << "window toggle " << ident << "\n";
-    if (!out) std::cerr << "gaugeview: cannot write " << file.string() << "\n";
-}
-
 int run(const view::ViewerArguments& arguments) {
     view::SessionOptions options;
     options.panel = arguments.panel;
@@ -45,6 +36,10 @@ int run(const view::ViewerArguments& arguments) {
     options.aircraft = arguments.aircraft;
     options.feed = arguments.feed;
     options.feed_reply = arguments.feed_reply;
+    // From the first event on, the state file's among them.
+    std::optional<view::EventLogFile> event_log;
+    if (arguments.event_log) event_log.emplace(*arguments.event_log);
+    if (event_log) options.observer = &*event_log;
     view::PanelSession session(options);
     if (arguments.list_hotspots) {
         list_hotspots(session);
@@ -90,7 +85,6 @@ int run(const view::ViewerArguments& arguments) {
         session.draw_open_windows().write_png(*arguments.screenshot_on_exit);
         std::cout << "gaugeview: wrote " << arguments.screenshot_on_exit->string() << "\n";
     }
-    if (arguments.event_log) write_event_log(session.host(), *arguments.event_log);
     return status;
 }
 

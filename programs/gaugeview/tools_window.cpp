@@ -222,7 +222,7 @@ void ToolsWindow::draw_inspector(view::PanelSession& session) {
         ImGui::TreePop();
     }
     if (ImGui::TreeNode("Key events")) {
-        for (const std::string& line : view::recent_key_events(host, kEventsShown))
+        for (const std::string& line : view::recent_key_events(session.log(), kEventsShown))
             ImGui::TextUnformatted(line.c_str());
         ImGui::TreePop();
     }
@@ -242,8 +242,9 @@ void ToolsWindow::draw_inspector(view::PanelSession& session) {
         ImGui::TreePop();
     }
     if (ImGui::TreeNode("Faults of the modules")) {
-        for (const std::string& error : host.errors()) ImGui::TextWrapped("%s", error.c_str());
-        if (host.errors().empty()) ImGui::TextUnformatted("none");
+        for (const std::string& error : session.log().errors())
+            ImGui::TextWrapped("%s", error.c_str());
+        if (session.log().errors().empty()) ImGui::TextUnformatted("none");
         ImGui::TreePop();
     }
 }

@@ -73,6 +73,7 @@ class DefaultPanel : public testing::Test {
     }
 
     host::Host host;
+    host::HostLog log{host};
     render::GaugeRenderer renderer;
     panel::PanelConfig config;
     std::unique_ptr<render::PanelScene> scene;
@@ -102,7 +103,7 @@ TEST_F(DefaultPanel, DrawsEveryWindowWithoutAFault) {
         EXPECT_EQ(picture.height(), window.size->height) << window.title;
     }
     EXPECT_TRUE(scene->problems().empty()) << scene->problems().front();
-    EXPECT_TRUE(host.errors().empty()) << host.errors().front();
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
 TEST_F(DefaultPanel, MainWindowFitsALaptopScreen) {
@@ -208,6 +209,7 @@ class DefaultPanelStates : public testing::TestWithParam<const char*> {};
 // knows, and the whole panel draws after it without a fault of the modules.
 TEST_P(DefaultPanelStates, AppliesAndDrawsWithoutAFault) {
     host::Host host;
+    host::HostLog log{host};
     render::GaugeRenderer renderer;
     render::RenderRequest request;
     request.subject = kPanel.string();

@@ -12,6 +12,7 @@
 #include <limits>
 #include <thread>
 
+#include "event_log_file.h"
 #include "feed_fields.h"
 #include "hotspots.h"
 #include "ids.h"
@@ -87,11 +88,50 @@ class ScaledPanel : public testing::Test {
         ADD_FAILURE() << "no gauge " << alias;
         return {};
     }
-    std::vector<host::KeyEvent> events() const { return session.host().key_events(); }
+    std::vector<host::KeyEvent> events() const { return session.log().key_events(); }
 
     TempFolder folder;
     view::PanelSession session;
 };
+
+std::vector<std::string> lines_of(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The viewer's --event-log: each key event and window toggle is in the file
+// as soon as it has happened, in order, while the session still runs.
+TEST(EventLog, EveryEventIsInTheFileAsItHappens) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "events.txt";
+    view::EventLogFile event_log(file);
+    view::SessionOptions options = options_for(folder.write("panel.cfg", kScaledPanel));
+    options.observer = &event_log;
+    view::PanelSession session(options);
+    const std::size_t before = lines_of(file).size();  // what placing the gauges sent
+
+    session.send_event(ids::event::kCom1SetActive, 0x2250);
+    session.host().toggle_panel_window(10);
+    session.send_event(ids::event::kCom1SetActive, 0x0800);
+    const std::vector<std::string> lines = lines_of(file);
+    ASSERT_EQ(lines.size(), before + 3);
+    EXPECT_EQ(lines[before], "event 0x100AB (COM 1 set active frequency) 0x2250");
+    EXPECT_EQ(lines[before + 1], "window toggle 10");
+    EXPECT_EQ(lines[before + 2], "event 0x100AB (COM 1 set active frequency) 0x800");
+}
+
+TEST(EventLog, AFileThatCannotBeWrittenIsNamed) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "no such folder" / "events.txt";
+    try {
+        view::EventLogFile event_log(file);
+        FAIL() << "opened " << file;
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot write the event log " + file.string());
+    }
+}
 
 TEST_F(ScaledPanel, WindowPixelsMapToGaugePixelsOfScaledGauges) {
     // The button's 49 x 49 child covers gauge pixels 0 to 48: at twice the
@@ -130,7 +170,7 @@ TEST_F(ScaledPanel, WindowButtonOpensAndClosesItsWindow) {
     EXPECT_TRUE(session.press(main(), {101, 51}));
     session.release();
     EXPECT_EQ(session.open_windows().size(), 1u);
-    EXPECT_EQ(session.host().panel_window_toggles(), (std::vector<std::uint32_t>{10, 10}));
+    EXPECT_EQ(session.log().panel_window_toggles(), (std::vector<std::uint32_t>{10, 10}));
 }
 
 TEST_F(ScaledPanel, DragFollowsThePointerBeyondTheGaugeBox) {
@@ -265,7 +305,7 @@ TEST(PanelSession, TuningTheSelectionSendsEventsTheAircraftCarriesOut) {
     session.selection().select(view::SelectionRow::kCom);  // COM 1 MHz
     EXPECT_TRUE(session.tune(1).note.empty());
     EXPECT_EQ(session.host().variables().whole(ids::token::kCom1Active), 0x2350u);
-    EXPECT_EQ(session.host().key_events().back(),
+    EXPECT_EQ(session.log().key_events().back(),
               (host::KeyEvent{ids::event::kCom1SetActive, 0x2350}));
     session.selection().select(view::SelectionRow::kStandby);
     const view::Tuning standby = session.tune(1);
@@ -293,7 +333,7 @@ TEST(PanelSession, InspectorShowsElementsAndEventsAsTheyStand) {
 
     session.selection().select(view::SelectionRow::kCom);
     session.tune(-1);
-    EXPECT_EQ(view::recent_key_events(session.host(), 1),
+    EXPECT_EQ(view::recent_key_events(session.log(), 1),
               std::vector<std::string>{"0x100AB (COM 1 set active frequency) 0x2150"});
 }
 
@@ -307,10 +347,10 @@ TEST(PanelSession, LogsStayBoundedFrameAfterFrame) {
         session.release();
         session.end_frame();
     }
-    EXPECT_LE(session.host().key_events().size(), 2 * host::Host::kLogKeep);
-    EXPECT_GE(session.host().key_events().size(), host::Host::kLogKeep);
-    EXPECT_LE(session.host().panel_window_toggles().size(), 2 * host::Host::kLogKeep);
-    EXPECT_EQ(session.host().key_events().back().id, ids::event::kAdfHundreds);  // the newest
+    EXPECT_LE(session.log().key_events().size(), 2 * host::HostLog::kKeep);
+    EXPECT_GE(session.log().key_events().size(), host::HostLog::kKeep);
+    EXPECT_LE(session.log().panel_window_toggles().size(), 2 * host::HostLog::kKeep);
+    EXPECT_EQ(session.log().key_events().back().id, ids::event::kAdfHundreds);  // the newest
 }
 
 TEST(PanelSession, DrawingReadsNoFile) {

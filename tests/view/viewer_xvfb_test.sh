@@ -79,6 +79,10 @@ sleep 0.2
 xdotool mouseup 1
 sleep 0.3
 
+# The event log is written as the events happen, not at the end.
+grep -q "^window toggle 10$" "$work/events.txt" ||
+    fail "the event log lacks the window toggle while the viewer runs: $(cat "$work/events.txt")"
+
 # SDL turns SIGTERM into a quit: the viewer writes its files on the way out.
 kill -TERM "$viewer_pid"
 for _ in $(seq 300); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.1; done
