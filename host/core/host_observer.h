@@ -10,7 +10,7 @@
 
 #include "gauge.h"
 #include "key_events.h"
-#include "services.h"
+#include "service_contract.h"
 
 namespace host {
 
