@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "host_log.h"
 #include "test_paths.h"
 
 namespace click_areas {
