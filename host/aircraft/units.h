@@ -27,7 +27,9 @@ inline double fuel_pressure_token(double dial_units) {
 inline double vertical_speed_token(double feet_per_minute) {
     return feet_per_minute / 0.769;
 }
-// 546 is the turn coordinator's two-minute (3 degrees a second) mark.
+// A standard-rate (two-minute) turn, in degrees a second: the turn
+// coordinator's mark, which its token reaches at 546.
+inline constexpr double kStandardRateTurn = 3;
 inline double turn_rate_token(double degrees_per_second) {
     return degrees_per_second * 182;
 }
