@@ -5,10 +5,10 @@
 #include "comnav.h"
 
 #include "bitmaps.h"
-#include "frequency.h"
 #include "ids.h"
 #include "mouse_rects.h"
 #include "numbers.h"
+#include "radio_bands.h"
 #include "services.h"
 #include "stack_style.h"
 #include "text.h"
@@ -127,14 +127,14 @@ std::int32_t GAUGE_CALL set_power(MousePosition*, std::uint32_t) {
 template <int Unit, Radio R, bool Up>
 std::int32_t GAUGE_CALL step_whole_mhz(MousePosition*, std::uint32_t) {
     std::uint32_t& frequency = standby<Unit>(R);
-    frequency = step_mhz(frequency, R == Radio::kCom ? kComBand : kNavBand, Up);
+    frequency = bands::step_mhz(frequency, R == Radio::kCom ? bands::kComMhz : bands::kNavMhz, Up);
     return 0;
 }
 
 template <int Unit, Radio R, bool Up>
 std::int32_t GAUGE_CALL step_fraction(MousePosition*, std::uint32_t) {
     std::uint32_t& frequency = standby<Unit>(R);
-    frequency = step_khz(frequency, Up);
+    frequency = bands::step_khz(frequency, Up);
     return 0;
 }
 

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "host.h"
 #include "ids.h"
 #include "live_feed.h"
+#include "radio_units.h"
 #include "recording.h"
 #include "test_paths.h"
 
@@ -81,26 +85,26 @@ TEST(FeedDatagram, FrequenciesAndCodesBecomeTheRadiosDigits) {
                                            {99.9, std::nullopt},
                                            {200.0, std::nullopt},
                                            {NAN, std::nullopt}}) {
-        EXPECT_EQ(feed::com_nav_bcd(c.megahertz), c.bcd) << c.megahertz;
+        EXPECT_EQ(host::frequency_bcd(c.megahertz), c.bcd) << c.megahertz;
         if (c.bcd) {
-            EXPECT_NEAR(feed::megahertz_of(*c.bcd), c.megahertz, 0.01);
+            EXPECT_NEAR(host::megahertz_of(*c.bcd), c.megahertz, 0.01);
         }
     }
-    EXPECT_EQ(feed::transponder_bcd(1200), 0x1200u);
-    EXPECT_EQ(feed::transponder_bcd(7777), 0x7777u);
-    EXPECT_EQ(feed::transponder_bcd(1280), std::nullopt);  // no digit 8 on a transponder
-    EXPECT_EQ(feed::transponder_bcd(-1), std::nullopt);
-    EXPECT_EQ(feed::code_of(0x7700), 7700);
-    const auto adf = feed::adf_bcd(345.5);
+    EXPECT_EQ(host::transponder_bcd(1200), 0x1200u);
+    EXPECT_EQ(host::transponder_bcd(7777), 0x7777u);
+    EXPECT_EQ(host::transponder_bcd(1280), std::nullopt);  // no digit 8 on a transponder
+    EXPECT_EQ(host::transponder_bcd(-1), std::nullopt);
+    EXPECT_EQ(host::code_of(0x7700), 7700);
+    const auto adf = host::adf_bcd(345.5);
     ASSERT_TRUE(adf);
     EXPECT_EQ(adf->hundreds_tens_units, 0x345u);
     EXPECT_EQ(adf->thousands_tenths, 0x005u);
-    const auto high = feed::adf_bcd(1020.0);
+    const auto high = host::adf_bcd(1020.0);
     ASSERT_TRUE(high);
     EXPECT_EQ(high->hundreds_tens_units, 0x020u);
     EXPECT_EQ(high->thousands_tenths, 0x100u);
-    EXPECT_EQ(feed::kilohertz_of(0x345, 0x005), 345.5);
-    EXPECT_EQ(feed::adf_bcd(2000.0), std::nullopt);
+    EXPECT_EQ(host::kilohertz_of({0x345, 0x005}), 345.5);
+    EXPECT_EQ(host::adf_bcd(2000.0), std::nullopt);
 }
 
 // The gauges of the real modules on a host fed over the loopback address.
@@ -191,6 +195,203 @@ TEST_F(LiveFeedOnGauges, TheControlsTheGaugesSetGoBackToTheSimulator) {
     EXPECT_EQ(reply->rfind("122.520,", 0), 0u) << *reply;
     // Throttle half open, sent as FlightGear's 0 to 1.
     EXPECT_NE(reply->find(",0.500,"), std::string::npos) << *reply;
+}
+
+// The controls as the simulator reports them, echoed over the loopback
+// address between the pilot's moves, and a simulator socket that takes the
+// replies.
+class ControlsOverALiveFeed : public LiveFeedOnGauges {
+  protected:
+    ControlsOverALiveFeed() : simulator("127.0.0.1", 0) {
+        host.load_module_named("Ostrel4", test::kModuleFolder);
+        live.reply_to({"127.0.0.1", simulator.port()});
+    }
+    // The simulator sends the controls as `echo` holds them; the feed reads them.
+    void simulator_sends(double now) {
+        send(datagram({echo.begin(), echo.end()}));
+        receive(1, now);
+    }
+    // The newest reply, field by field; empty when none came.
+    std::map<feed::Field, double> newest_reply() {
+        std::map<feed::Field, double> values;
+        if (!simulator.wait(2000)) return values;
+        bool truncated = false;
+        std::optional<std::string> reply;
+        while (simulator.wait(50)) reply = simulator.receive(truncated);
+        if (!reply) return values;
+        std::istringstream words(*reply);
+        std::string word;
+        for (const feed::Field field : feed::control_fields()) {
+            if (!std::getline(words, word, ',')) break;
+            values[field] = std::stod(word);
+        }
+        return values;
+    }
+
+    feed::UdpSocket simulator;
+    std::map<feed::Field, double> echo = {
+        {feed::kCom1Mhz, 122.5},
+        {feed::kCom2Mhz, 121.0},
+        {feed::kNav1Mhz, 110.5},
+        {feed::kNav2Mhz, 113.0},
+        {feed::kAdfKhz, 345.0},
+        {feed::kTransponderCode, 1200},
+        {feed::kNav1CourseDeg, 90},
+        {feed::kNav2CourseDeg, 180},
+        {feed::kHeadingBugDeg, 270},
+        {feed::kAltimeterSettingInhg, 29.92},
+        {feed::kThrottle, 0.216},
+        {feed::kMixture, 0.5},
+        {feed::kPropeller, 0.5},
+        {feed::kFlapsNorm, 0},
+        {feed::kMagnetos, 3},
+        {feed::kStarter, 0},
+        {feed::kMasterBattery, 0},
+        {feed::kMasterAlternator, 0},
+        {feed::kMasterAvionics, 0},
+        {feed::kFuelPump, 0},
+        {feed::kCarburettorHeat, 0},
+        {feed::kPitotHeat, 0},
+        {feed::kNavLights, 0},
+        {feed::kBeacon, 0},
+        {feed::kStrobe, 0},
+        {feed::kLandingLights, 0},
+        {feed::kPanelLightsNorm, 0},
+        {feed::kLeftTankSelected, 1},
+        {feed::kRightTankSelected, 1},
+    };
+};
+
+TEST_F(ControlsOverALiveFeed, EveryControlThePilotMovesWinsOverTheEchoUntilTheSimulatorHasIt) {
+    namespace event = ids::event;
+    double now = 0;
+    simulator_sends(now);
+    host::Placement& com1 = host.place("Radios", "RadioComNav1");
+    host::Placement& transponder = host.place("Radios", "RadioTrans");
+    host::Placement& throttle = host.place("Ostrel4", "Acelerador");
+    const auto key = [&](std::uint32_t id, std::uint32_t value = 0) {
+        return [this, id, value] { host.send_key_event({id, value}); };
+    };
+    const double lever_step = 256 / 16383.0;
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> moves;  // the simulator's echo after each
+        std::map<feed::Field, double> expected;    // the controls that change
+    };
+    const std::vector<Case> cases = {
+        {"COM 1: knob 25 kHz up, transfer",
+         {[&] {
+              host.click(com1, {265, 30});
+          },
+          [&] {
+              host.click(com1, {120, 100});
+          }},
+         {{feed::kCom1Mhz, 122.52}}},
+        {"COM 2", {key(event::kCom2SetActive, 0x3297)}, {{feed::kCom2Mhz, 132.97}}},
+        {"NAV 1", {key(event::kNav1SetActive, 0x0800)}, {{feed::kNav1Mhz, 108.0}}},
+        {"NAV 2", {key(event::kNav2SetActive, 0x1795)}, {{feed::kNav2Mhz, 117.95}}},
+        {"ADF hundreds", {key(event::kAdfHundreds)}, {{feed::kAdfKhz, 445.0}}},
+        {"transponder digit 4 knob",
+         {[&] {
+             host.click(transponder, {300, 35});
+         }},
+         {{feed::kTransponderCode, 1201}}},
+        {"VOR 1 course", {key(event::kVor1CourseUp)}, {{feed::kNav1CourseDeg, 91}}},
+        {"VOR 2 course", {key(event::kVor2CourseDown)}, {{feed::kNav2CourseDeg, 179}}},
+        {"heading marker", {key(event::kHeadingMarkerUp)}, {{feed::kHeadingBugDeg, 271}}},
+        {"altimeter setting", {key(event::kBarometricUp)}, {{feed::kAltimeterSettingInhg, 29.93}}},
+        {"throttle lever dragged up three times",
+         {[&] {
+              host.press(throttle, {50, 100});
+          },
+          [&] {
+              host.move({50, 90});
+          },
+          [&] {
+              host.move({50, 80});
+          },
+          [&] {
+              host.move({50, 70});
+          },
+          [&] { host.release(); }},
+         {{feed::kThrottle, 0.216 + 3 * lever_step}}},
+        {"mixture", {key(event::kMixtureLeaner)}, {{feed::kMixture, 0.5 - lever_step}}},
+        {"propeller twice",
+         {key(event::kPropellerIncrease), key(event::kPropellerIncrease)},
+         {{feed::kPropeller, 0.5 + 2 * lever_step}}},
+        {"flaps", {key(event::kFlapsExtend)}, {{feed::kFlapsNorm, 5461 / 16383.0}}},
+        {"ignition key back", {key(event::kIgnitionKeyBack)}, {{feed::kMagnetos, 2}}},
+        {"ignition key to start",
+         {key(event::kIgnitionKeyForward), key(event::kIgnitionKeyForward)},
+         {{feed::kMagnetos, 3}, {feed::kStarter, 1}}},
+        {"battery master", {key(event::kBatteryMasterToggle)}, {{feed::kMasterBattery, 1}}},
+        {"alternator", {key(event::kAlternatorToggle)}, {{feed::kMasterAlternator, 1}}},
+        {"avionics master", {key(event::kAvionicsMasterToggle)}, {{feed::kMasterAvionics, 1}}},
+        {"fuel pump", {key(event::kFuelPumpToggle)}, {{feed::kFuelPump, 1}}},
+        {"carburettor heat", {key(event::kCarburettorHeatToggle)}, {{feed::kCarburettorHeat, 1}}},
+        {"pitot heat", {key(event::kPitotHeatToggle)}, {{feed::kPitotHeat, 1}}},
+        {"navigation lights", {key(event::kNavigationLightsToggle)}, {{feed::kNavLights, 1}}},
+        {"beacon", {key(event::kAntiCollisionLightToggle)}, {{feed::kBeacon, 1}}},
+        {"strobes", {key(event::kStrobeLightsToggle)}, {{feed::kStrobe, 1}}},
+        {"landing lights", {key(event::kLandingLightToggle)}, {{feed::kLandingLights, 1}}},
+        {"panel lights", {key(event::kPanelLightsToggle)}, {{feed::kPanelLightsNorm, 1}}},
+        {"fuel selector right", {key(event::kFuelSelectorRight)}, {{feed::kLeftTankSelected, 0}}},
+        {"fuel selector left",
+         {key(event::kFuelSelectorLeft)},
+         {{feed::kLeftTankSelected, 1}, {feed::kRightTankSelected, 0}}},
+    };
+    std::set<feed::Field> operated;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& move : c.moves) {
+            move();
+            simulator_sends(now += 0.05);  // the old values, not yet taken
+        }
+        std::map<feed::Field, double> expected = echo;
+        for (const auto& [field, value] : c.expected) {
+            expected[field] = value;
+            operated.insert(field);
+        }
+        // The reply carries the pilot's controls and the simulator's others.
+        const std::map<feed::Field, double> reply = newest_reply();
+        ASSERT_EQ(reply.size(), feed::kControlCount);
+        for (const auto& [field, value] : expected)
+            EXPECT_NEAR(reply.at(field), value, 0.0006) << feed::kFields[field].chunk;
+        EXPECT_EQ(live.held(), c.expected.size());
+        // The simulator takes them: the feed lets go, the echo rules again.
+        for (const auto& [field, value] : c.expected) echo[field] = value;
+        simulator_sends(now += 0.05);
+        EXPECT_EQ(live.held(), 0u);
+    }
+    EXPECT_EQ(operated.size(), feed::kControlCount);
+    // A control the simulator then moves itself shows as the simulator has it.
+    echo[feed::kThrottle] = 0.9;
+    simulator_sends(now += 0.05);
+    EXPECT_NEAR(host.variables().number(token::kThrottleLever), 0.9 * 16383, 1e-6);
+}
+
+TEST_F(ControlsOverALiveFeed, AControlTheSimulatorNeverTakesIsLetGoAfterAWhile) {
+    simulator_sends(0);
+    const double echoed = 0.216 * 16383;
+    host.send_key_event({ids::event::kThrottleIncrease, 0});
+    simulator_sends(1);  // the wait starts
+    simulator_sends(1 + feed::LiveFeed::kHoldSeconds);
+    EXPECT_EQ(live.held(), 1u);
+    EXPECT_NEAR(host.variables().number(token::kThrottleLever), echoed + 256, 1e-6);
+    simulator_sends(1.5 + feed::LiveFeed::kHoldSeconds);
+    EXPECT_EQ(live.held(), 0u);
+    EXPECT_NEAR(host.variables().number(token::kThrottleLever), echoed, 1e-6);
+}
+
+TEST_F(LiveFeedOnGauges, WithoutAReplyAddressTheSimulatorsValueStands) {
+    send(datagram({{feed::kThrottle, 0.5}}));
+    receive(1, 0);
+    host.send_key_event({ids::event::kThrottleIncrease, 0});
+    EXPECT_NEAR(host.variables().number(token::kThrottleLever), 0.5 * 16383 + 256, 1e-6);
+    send(datagram({{feed::kThrottle, 0.5}}));
+    receive(1, 0.1);
+    EXPECT_EQ(live.held(), 0u);
+    EXPECT_NEAR(host.variables().number(token::kThrottleLever), 0.5 * 16383, 1e-6);
 }
 
 TEST_F(LiveFeedOnGauges, TheRecordedFlightMovesThePanel) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "aircraft/units.h"
 #include "names.h"
 #include "numbers.h"
+#include "radio_bands.h"
 
 namespace host {
 namespace {
@@ -11,9 +13,11 @@ namespace {
 using namespace ids::token;
 using namespace ids::event;
 
-constexpr double kLeverTravel = 16383;
+using aircraft::kLeverTravel;
 constexpr double kLeverStep = 256;
 constexpr double kFlapNotch = 5461;
+constexpr bands::Band kTransponder = bands::kTransponderDigit;
+constexpr bands::Band kAdf = bands::kAdfDigit;
 
 // One table for every module's events, grouped by gauge.
 constexpr EventEffect kEffects[] = {
@@ -23,17 +27,22 @@ constexpr EventEffect kEffects[] = {
     {kCom2SetActive, kCom2Active, Effect::kSetValue},
     {kNav2SetActive, kNav2Active, Effect::kSetValue},
 
-    // Transponder: each knob advances its digit of the code; codes use 0 to 7.
-    {kTransponderDigit1, kTransponderCode, Effect::kBcdDigit, 3, 0, 7},  // leftmost
-    {kTransponderDigit2, kTransponderCode, Effect::kBcdDigit, 2, 0, 7},
-    {kTransponderDigit3, kTransponderCode, Effect::kBcdDigit, 1, 0, 7},
-    {kTransponderDigit4, kTransponderCode, Effect::kBcdDigit, 0, 0, 7},
+    // Transponder: each knob advances its digit of the code within the
+    // transponder's digits.
+    {kTransponderDigit1, kTransponderCode, Effect::kBcdDigit, 3, kTransponder.bottom,
+     kTransponder.top},  // leftmost
+    {kTransponderDigit2, kTransponderCode, Effect::kBcdDigit, 2, kTransponder.bottom,
+     kTransponder.top},
+    {kTransponderDigit3, kTransponderCode, Effect::kBcdDigit, 1, kTransponder.bottom,
+     kTransponder.top},
+    {kTransponderDigit4, kTransponderCode, Effect::kBcdDigit, 0, kTransponder.bottom,
+     kTransponder.top},
 
     // ADF receiver: hundreds, tens and units of one token, tenths of the other.
-    {kAdfHundreds, kAdfFrequency, Effect::kBcdDigit, 2, 0, 9},
-    {kAdfTens, kAdfFrequency, Effect::kBcdDigit, 1, 0, 9},
-    {kAdfUnits, kAdfFrequency, Effect::kBcdDigit, 0, 0, 9},
-    {kAdfTenths, kAdfExtraDigits, Effect::kBcdDigit, 0, 0, 9},
+    {kAdfHundreds, kAdfFrequency, Effect::kBcdDigit, 2, kAdf.bottom, kAdf.top},
+    {kAdfTens, kAdfFrequency, Effect::kBcdDigit, 1, kAdf.bottom, kAdf.top},
+    {kAdfUnits, kAdfFrequency, Effect::kBcdDigit, 0, kAdf.bottom, kAdf.top},
+    {kAdfTenths, kAdfExtraDigits, Effect::kBcdDigit, 0, kAdf.bottom, kAdf.top},
 
     // Autopilot: the mode buttons toggle their modes; the settings step by 100
     // within what the display shows.
@@ -155,10 +164,8 @@ double next_notch(double value, const EventEffect& effect) {
 }
 
 std::uint32_t advance_bcd_digit(std::uint32_t value, const EventEffect& effect) {
-    const int shift = 4 * static_cast<int>(effect.amount);
-    const std::uint32_t digit = (value >> shift) & 0xF;
-    const std::uint32_t next = digit >= static_cast<std::uint32_t>(effect.high) ? 0 : digit + 1;
-    return (value & ~(0xFu << shift)) | (next << shift);
+    const bands::Band band{static_cast<int>(effect.low), static_cast<int>(effect.high)};
+    return bands::advance_digit(value, static_cast<int>(effect.amount), band);
 }
 
 // A clock reading as a whole number within [0, span): anything not finite

@@ -16,13 +16,13 @@ struct KeyEvent {
 
 // What an event does to its variable.
 enum class Effect {
-    kSetValue,     // the variable takes the event's value
-    kStep,         // adds `amount`, kept within [low, high] (clamped) or [low, high) (wrapped)
-    kNotch,        // to the next multiple of |amount| from `low` in its sign's direction, clamped
-    kToggle,       // 0 becomes 1, anything else 0
-    kBcdDigit,     // advances BCD digit `amount` (0 = lowest) by one, wrapping after `high` to 0
-    kSetFixed,     // the variable takes `amount`, whatever the event's value
-    kCount,        // no variable changes; the host counts the event (Host::count)
+    kSetValue,  // the variable takes the event's value
+    kStep,      // adds `amount`, kept within [low, high] (clamped) or [low, high) (wrapped)
+    kNotch,     // to the next multiple of |amount| from `low` in its sign's direction, clamped
+    kToggle,    // 0 becomes 1, anything else 0
+    kBcdDigit,  // advances BCD digit `amount` (0 = lowest) by one, wrapping after `high` to `low`
+    kSetFixed,  // the variable takes `amount`, whatever the event's value
+    kCount,     // no variable changes; the host counts the event (Host::count)
     kClockMinute,  // moves the clock's whole minute by `amount` within 0 to 59; passing
                    // the hour moves the clock's hour (token 3) the same way, within 0 to 23
 };

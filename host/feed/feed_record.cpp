@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "aircraft/units.h"
 #include "ids.h"
+#include "radio_units.h"
 
 namespace feed {
 
@@ -12,25 +14,8 @@ namespace {
 
 namespace token = ids::token;
 
-// Four BCD digits of a whole number 0..9999, or none.
-std::optional<std::uint32_t> bcd4(long long number) {
-    if (number < 0 || number > 9999) return std::nullopt;
-    std::uint32_t bcd = 0;
-    for (int shift = 0; shift < 16; shift += 4) {
-        bcd |= static_cast<std::uint32_t>(number % 10) << shift;
-        number /= 10;
-    }
-    return bcd;
-}
-
 double on_off(bool on) {
     return on ? 1.0 : 0.0;
-}
-
-// Whole tenths or hundredths as the radio windows show them: truncated, with a
-// small allowance for the binary fraction of a value such as 122.45.
-long long truncated(double value, double scale) {
-    return static_cast<long long>(std::floor(value * scale + 1e-6));
 }
 
 }  // namespace
@@ -68,67 +53,26 @@ std::optional<Record> parse_datagram(std::string_view text, std::string& problem
     return record;
 }
 
-std::optional<std::uint32_t> com_nav_bcd(double megahertz) {
-    if (!(megahertz >= 100.0 && megahertz < 200.0)) return std::nullopt;
-    return bcd4(truncated(megahertz, 100.0) - 10000);
-}
-
-std::optional<std::uint32_t> transponder_bcd(double code) {
-    if (!(code >= 0 && code <= 7777)) return std::nullopt;
-    const long long whole = static_cast<long long>(code);
-    for (long long rest = whole; rest > 0; rest /= 10)
-        if (rest % 10 > 7) return std::nullopt;
-    return bcd4(whole);
-}
-
-std::optional<AdfDigits> adf_bcd(double kilohertz) {
-    if (!(kilohertz >= 0 && kilohertz < 2000.0)) return std::nullopt;
-    const long long tenths = truncated(kilohertz, 10.0);
-    const long long whole = tenths / 10;
-    const std::uint32_t low = *bcd4(whole % 1000);
-    const auto thousands = static_cast<std::uint32_t>(whole / 1000);
-    return AdfDigits{low, (thousands << 8) | static_cast<std::uint32_t>(tenths % 10)};
-}
-
-double megahertz_of(std::uint32_t bcd) {
-    const int digits = static_cast<int>(((bcd >> 12) & 0xF) * 1000 + ((bcd >> 8) & 0xF) * 100 +
-                                        ((bcd >> 4) & 0xF) * 10 + (bcd & 0xF));
-    return 100.0 + digits / 100.0;
-}
-
-int code_of(std::uint32_t bcd) {
-    return static_cast<int>(((bcd >> 12) & 0xF) * 1000 + ((bcd >> 8) & 0xF) * 100 +
-                            ((bcd >> 4) & 0xF) * 10 + (bcd & 0xF));
-}
-
-double kilohertz_of(std::uint32_t hundreds_tens_units, std::uint32_t thousands_tenths) {
-    const std::uint32_t f = hundreds_tens_units;
-    const std::uint32_t e = thousands_tenths;
-    return ((e >> 8) & 0xF) * 1000.0 + ((f >> 8) & 0xF) * 100.0 + ((f >> 4) & 0xF) * 10.0 +
-           (f & 0xF) + (e & 0xF) / 10.0;
-}
-
 void apply(const Record& r, host::HostVariables& v) {
     // Flight instruments.
     v.set_number(token::kAirspeed, r[kAirspeedKt]);
     v.set_number(token::kAltitude, r[kAltitudeFt]);
     v.set_number(token::kBarometricSetting, r[kAltimeterSettingInhg]);
-    // The vertical speed gauge multiplies its token by 0.769 to get feet per minute.
-    v.set_number(token::kVerticalSpeed, r[kVerticalSpeedFpm] / 0.769);
+    v.set_number(token::kVerticalSpeed, aircraft::vertical_speed_token(r[kVerticalSpeedFpm]));
     v.set_number(token::kGyroHeading, r[kGyroHeadingDeg]);
     v.set_number(token::kHeadingMarker, r[kHeadingBugDeg]);
     v.set_number(token::kCompassHeading, r[kMagneticHeadingDeg]);
-    // FlightGear's turn rate is 1 at a standard-rate turn, whose mark the
-    // turn coordinator's wing tip meets at 546.
-    v.set_number(token::kTurnRate, r[kTurnRate] * 546.0);
+    // FlightGear's turn rate is 1 at a standard-rate turn.
+    v.set_number(token::kTurnRate,
+                 aircraft::turn_rate_token(r[kTurnRate] * aircraft::kStandardRateTurn));
     // A full ball deflection (1) puts the ball 22.5 pixels out along its tube.
     v.set_number(token::kInclinometerBall, r[kSlipSkid] * 40.0);
 
     // Engine and fuel.
     v.set_number(token::kEngineSpeed, r[kEngineRpm]);
-    v.set_number(token::kOilTemperature, r[kOilTemperatureDegf] + 459.67);  // degrees Rankine
-    v.set_number(token::kOilPressure, r[kOilPressurePsi] * 144.0);  // pounds per square foot
-    v.set_number(token::kFuelPressure, r[kFuelPressurePsi] * 1440.0);
+    v.set_number(token::kOilTemperature, aircraft::rankine_from_fahrenheit(r[kOilTemperatureDegf]));
+    v.set_number(token::kOilPressure, aircraft::psf_from_psi(r[kOilPressurePsi]));
+    v.set_number(token::kFuelPressure, aircraft::fuel_pressure_token(r[kFuelPressurePsi]));
     v.set_number(token::kLeftMainTank, r[kLeftTankGal]);
     v.set_number(token::kRightMainTank, r[kRightTankGal]);
     const bool left = r[kLeftTankSelected] != 0;
@@ -142,9 +86,9 @@ void apply(const Record& r, host::HostVariables& v) {
     v.set_number(token::kOilPressureWarning, on_off(bus && r[kOilPressurePsi] < 20.0));
     v.set_number(token::kVacuumWarning, on_off(bus && r[kSuctionInhg] < 3.0));
 
-    // Air temperature: the gauge shows its token x 256 as degrees Celsius.
-    v.set_number(token::kOutsideAirTemperature, r[kOutsideAirDegc] / 256.0);
-    v.set_number(token::kFlapPosition, r[kFlapsNorm] * 16383.0);
+    v.set_number(token::kOutsideAirTemperature,
+                 aircraft::air_temperature_token(r[kOutsideAirDegc]));
+    v.set_number(token::kFlapPosition, r[kFlapsNorm] * aircraft::kLeverTravel);
     v.set_number(token::kTrimPosition, r[kElevatorTrim] * 0.3);
 
     // Navigation.
@@ -165,21 +109,21 @@ void apply(const Record& r, host::HostVariables& v) {
                                                                : 0.0);
 
     // Radios.
-    if (const auto bcd = com_nav_bcd(r[kCom1Mhz])) v.set_whole(token::kCom1Active, *bcd);
-    if (const auto bcd = com_nav_bcd(r[kCom2Mhz])) v.set_whole(token::kCom2Active, *bcd);
-    if (const auto bcd = com_nav_bcd(r[kNav1Mhz])) v.set_whole(token::kNav1Active, *bcd);
-    if (const auto bcd = com_nav_bcd(r[kNav2Mhz])) v.set_whole(token::kNav2Active, *bcd);
-    if (const auto bcd = transponder_bcd(r[kTransponderCode]))
+    if (const auto bcd = host::frequency_bcd(r[kCom1Mhz])) v.set_whole(token::kCom1Active, *bcd);
+    if (const auto bcd = host::frequency_bcd(r[kCom2Mhz])) v.set_whole(token::kCom2Active, *bcd);
+    if (const auto bcd = host::frequency_bcd(r[kNav1Mhz])) v.set_whole(token::kNav1Active, *bcd);
+    if (const auto bcd = host::frequency_bcd(r[kNav2Mhz])) v.set_whole(token::kNav2Active, *bcd);
+    if (const auto bcd = host::transponder_bcd(r[kTransponderCode]))
         v.set_whole(token::kTransponderCode, *bcd);
-    if (const auto adf = adf_bcd(r[kAdfKhz])) {
+    if (const auto adf = host::adf_bcd(r[kAdfKhz])) {
         v.set_whole(token::kAdfFrequency, adf->hundreds_tens_units);
         v.set_whole(token::kAdfExtraDigits, adf->thousands_tenths);
     }
 
     // Controls and switches.
-    v.set_number(token::kThrottleLever, r[kThrottle] * 16383.0);
-    v.set_number(token::kMixtureLever, r[kMixture] * 16383.0);
-    v.set_number(token::kPropellerLever, r[kPropeller] * 16383.0);
+    v.set_number(token::kThrottleLever, r[kThrottle] * aircraft::kLeverTravel);
+    v.set_number(token::kMixtureLever, r[kMixture] * aircraft::kLeverTravel);
+    v.set_number(token::kPropellerLever, r[kPropeller] * aircraft::kLeverTravel);
     const double magnetos = r[kMagnetos];
     v.set_whole(token::kIgnitionSwitch,
                 r[kStarter] != 0

@@ -26,19 +26,4 @@ std::optional<Record> parse_datagram(std::string_view text, std::string& problem
 // Writes the record into the host variables the gauges read.
 void apply(const Record& record, host::HostVariables& variables);
 
-// Frequencies and codes as the radios keep them: BCD digits. None when the
-// value is out of the radio's range.
-std::optional<std::uint32_t> com_nav_bcd(double megahertz);
-std::optional<std::uint32_t> transponder_bcd(double code);
-struct AdfDigits {
-    std::uint32_t hundreds_tens_units;  // token 16
-    std::uint32_t thousands_tenths;     // token 18
-};
-std::optional<AdfDigits> adf_bcd(double kilohertz);
-
-// The other way, for the replies: BCD back to megahertz, code and kilohertz.
-double megahertz_of(std::uint32_t bcd);
-int code_of(std::uint32_t bcd);
-double kilohertz_of(std::uint32_t hundreds_tens_units, std::uint32_t thousands_tenths);
-
 }  // namespace feed

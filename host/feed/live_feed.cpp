@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "aircraft/units.h"
 #include "feed_record.h"
 #include "ids.h"
 #include "key_events.h"
+#include "radio_units.h"
 
 namespace feed {
 
@@ -16,43 +18,58 @@ namespace {
 namespace token = ids::token;
 
 // The controls sent back, in order: the field each mirrors (its chunk name and
-// type) and the property FlightGear sets from it.
+// type), the property FlightGear sets from it and the host variables it is
+// read from (a second token, or kTokenNone).
 struct InputField {
     Field field;
     std::string_view property;
+    std::uint32_t token;
+    std::uint32_t second_token = host::kTokenNone;
 };
 
-constexpr std::array kInputFields = {
-    InputField{kCom1Mhz, "/instrumentation/comm[0]/frequencies/selected-mhz"},
-    InputField{kCom2Mhz, "/instrumentation/comm[1]/frequencies/selected-mhz"},
-    InputField{kNav1Mhz, "/instrumentation/nav[0]/frequencies/selected-mhz"},
-    InputField{kNav2Mhz, "/instrumentation/nav[1]/frequencies/selected-mhz"},
-    InputField{kAdfKhz, "/instrumentation/adf/frequencies/selected-khz"},
-    InputField{kTransponderCode, "/instrumentation/transponder/id-code"},
-    InputField{kNav1CourseDeg, "/instrumentation/nav[0]/radials/selected-deg"},
-    InputField{kNav2CourseDeg, "/instrumentation/nav[1]/radials/selected-deg"},
-    InputField{kHeadingBugDeg, "/autopilot/settings/heading-bug-deg"},
-    InputField{kAltimeterSettingInhg, "/instrumentation/altimeter/setting-inhg"},
-    InputField{kThrottle, "/controls/engines/engine/throttle"},
-    InputField{kMixture, "/controls/engines/engine/mixture"},
-    InputField{kPropeller, "/controls/engines/engine/propeller-pitch"},
-    InputField{kFlapsNorm, "/controls/flight/flaps"},
-    InputField{kMagnetos, "/controls/engines/engine/magnetos"},
-    InputField{kStarter, "/controls/engines/engine/starter"},
-    InputField{kMasterBattery, "/controls/switches/master-bat"},
-    InputField{kMasterAlternator, "/controls/switches/master-alt"},
-    InputField{kMasterAvionics, "/controls/switches/master-avionics"},
-    InputField{kFuelPump, "/controls/engines/engine/fuel-pump"},
-    InputField{kCarburettorHeat, "/controls/anti-ice/engine/carb-heat"},
-    InputField{kPitotHeat, "/controls/anti-ice/pitot-heat"},
-    InputField{kNavLights, "/controls/lighting/nav-lights"},
-    InputField{kBeacon, "/controls/lighting/beacon"},
-    InputField{kStrobe, "/controls/lighting/strobe"},
-    InputField{kLandingLights, "/controls/lighting/landing-lights"},
-    InputField{kPanelLightsNorm, "/controls/lighting/instruments-norm"},
-    InputField{kLeftTankSelected, "/consumables/fuel/tank[0]/selected"},
-    InputField{kRightTankSelected, "/consumables/fuel/tank[1]/selected"},
-};
+constexpr std::array<InputField, kControlCount> kInputFields = {{
+    {kCom1Mhz, "/instrumentation/comm[0]/frequencies/selected-mhz", token::kCom1Active},
+    {kCom2Mhz, "/instrumentation/comm[1]/frequencies/selected-mhz", token::kCom2Active},
+    {kNav1Mhz, "/instrumentation/nav[0]/frequencies/selected-mhz", token::kNav1Active},
+    {kNav2Mhz, "/instrumentation/nav[1]/frequencies/selected-mhz", token::kNav2Active},
+    {kAdfKhz, "/instrumentation/adf/frequencies/selected-khz", token::kAdfFrequency,
+     token::kAdfExtraDigits},
+    {kTransponderCode, "/instrumentation/transponder/id-code", token::kTransponderCode},
+    {kNav1CourseDeg, "/instrumentation/nav[0]/radials/selected-deg", token::kVor1CardRotation},
+    {kNav2CourseDeg, "/instrumentation/nav[1]/radials/selected-deg", token::kVor2CardRotation},
+    {kHeadingBugDeg, "/autopilot/settings/heading-bug-deg", token::kHeadingMarker},
+    {kAltimeterSettingInhg, "/instrumentation/altimeter/setting-inhg", token::kBarometricSetting},
+    {kThrottle, "/controls/engines/engine/throttle", token::kThrottleLever},
+    {kMixture, "/controls/engines/engine/mixture", token::kMixtureLever},
+    {kPropeller, "/controls/engines/engine/propeller-pitch", token::kPropellerLever},
+    {kFlapsNorm, "/controls/flight/flaps", token::kFlapPosition},
+    {kMagnetos, "/controls/engines/engine/magnetos", token::kIgnitionSwitch},
+    {kStarter, "/controls/engines/engine/starter", token::kIgnitionSwitch},
+    {kMasterBattery, "/controls/switches/master-bat", token::kBatteryMasterSwitch},
+    {kMasterAlternator, "/controls/switches/master-alt", token::kAlternatorSwitch},
+    {kMasterAvionics, "/controls/switches/master-avionics", token::kAvionicsMasterSwitch},
+    {kFuelPump, "/controls/engines/engine/fuel-pump", token::kFuelPumpSwitch},
+    {kCarburettorHeat, "/controls/anti-ice/engine/carb-heat", token::kCarburettorHeat},
+    {kPitotHeat, "/controls/anti-ice/pitot-heat", token::kPitotHeatSwitch},
+    {kNavLights, "/controls/lighting/nav-lights", token::kNavigationLightsSwitch},
+    {kBeacon, "/controls/lighting/beacon", token::kAntiCollisionLightSwitch},
+    {kStrobe, "/controls/lighting/strobe", token::kStrobeLightsSwitch},
+    {kLandingLights, "/controls/lighting/landing-lights", token::kLandingLightSwitch},
+    {kPanelLightsNorm, "/controls/lighting/instruments-norm", token::kPanelLightsSwitch},
+    {kLeftTankSelected, "/consumables/fuel/tank[0]/selected", token::kFuelTankSelector},
+    {kRightTankSelected, "/consumables/fuel/tank[1]/selected", token::kFuelTankSelector},
+}};
+
+// The reply writes floats with three decimals: a value the simulator reports
+// back within one unit of the last one is the value sent.
+constexpr double kFloatSent = 0.001;
+
+// Whether the simulator reports a control back as the reply sent it.
+bool reported(Field field, double reported_value, double sent) {
+    if (kFields[field].type == FieldType::kFloat)
+        return std::fabs(reported_value - sent) < kFloatSent;
+    return static_cast<int>(reported_value) == static_cast<int>(sent);
+}
 
 const char* format_of(FieldType type) {
     return type == FieldType::kFloat ? "%.3f" : "%d";
@@ -65,24 +82,25 @@ const char* type_name(FieldType type) {
 double control_value(Field field, const host::HostVariables& v) {
     const auto on = [&](std::uint32_t t) { return v.number(t) != 0 ? 1.0 : 0.0; };
     const auto lever = [&](std::uint32_t t) {
-        const double value = v.number(t) / 16383.0;
+        const double value = v.number(t) / aircraft::kLeverTravel;
         return std::isfinite(value) ? std::fmin(1.0, std::fmax(0.0, value)) : 0.0;
     };
     const std::uint32_t ignition = v.whole(token::kIgnitionSwitch);
     const std::uint32_t selector = v.whole(token::kFuelTankSelector);
     switch (field) {
         case kCom1Mhz:
-            return megahertz_of(v.whole(token::kCom1Active));
+            return host::megahertz_of(v.whole(token::kCom1Active));
         case kCom2Mhz:
-            return megahertz_of(v.whole(token::kCom2Active));
+            return host::megahertz_of(v.whole(token::kCom2Active));
         case kNav1Mhz:
-            return megahertz_of(v.whole(token::kNav1Active));
+            return host::megahertz_of(v.whole(token::kNav1Active));
         case kNav2Mhz:
-            return megahertz_of(v.whole(token::kNav2Active));
+            return host::megahertz_of(v.whole(token::kNav2Active));
         case kAdfKhz:
-            return kilohertz_of(v.whole(token::kAdfFrequency), v.whole(token::kAdfExtraDigits));
+            return host::kilohertz_of(
+                {v.whole(token::kAdfFrequency), v.whole(token::kAdfExtraDigits)});
         case kTransponderCode:
-            return code_of(v.whole(token::kTransponderCode));
+            return host::code_of(v.whole(token::kTransponderCode));
         case kNav1CourseDeg:
             return v.number(token::kVor1CardRotation);
         case kNav2CourseDeg:
@@ -163,8 +181,63 @@ std::size_t LiveFeed::poll(host::HostVariables& variables, double now) {
         apply(*newest, variables);
         ++counts_.applied;
         last_good_ = now;
+        if (keep_held(variables, now)) send_reply(variables);
     }
     return read;
+}
+
+bool LiveFeed::keep_held(host::HostVariables& variables, double now) {
+    // Each control against the record as it came, before any is written back
+    // (controls may share a variable).
+    for (std::size_t at = 0; at < kControlCount; ++at) {
+        std::optional<Held>& held = held_[at];
+        const Field field = kInputFields[at].field;
+        if (held && (reported(field, control_value(field, variables), held->value) ||
+                     (held->since && now - *held->since > kHoldSeconds)))
+            held.reset();
+    }
+    bool holding = false;
+    for (std::size_t at = 0; at < kControlCount; ++at) {
+        std::optional<Held>& held = held_[at];
+        if (!held) continue;
+        const InputField& input = kInputFields[at];
+        if (!held->since) held->since = now;
+        variables.set_bits(input.token, held->bits[0]);
+        if (input.second_token != host::kTokenNone)
+            variables.set_bits(input.second_token, held->bits[1]);
+        holding = true;
+    }
+    return holding;
+}
+
+bool LiveFeed::carry_out(const host::KeyEvent& event, host::HostVariables& variables) {
+    std::array<double, kControlCount> before{};
+    for (std::size_t at = 0; at < kControlCount; ++at)
+        before[at] = control_value(kInputFields[at].field, variables);
+    const bool known = host::carry_out(event, variables);
+    if (!reply_) return known;
+    bool moved = false;
+    for (std::size_t at = 0; at < kControlCount; ++at) {
+        const double value = control_value(kInputFields[at].field, variables);
+        if (value == before[at] || (std::isnan(value) && std::isnan(before[at]))) continue;
+        held_[at] = Held{value, {}, std::nullopt};
+        moved = true;
+    }
+    if (!moved) return known;
+    // Every held control keeps its variables as they stand now: controls that
+    // share a variable (the key's magnetos and starter) hold the same value.
+    for (std::size_t at = 0; at < kControlCount; ++at)
+        if (held_[at])
+            held_[at]->bits = {variables.bits(kInputFields[at].token),
+                               variables.bits(kInputFields[at].second_token)};
+    send_reply(variables);
+    return known;
+}
+
+std::size_t LiveFeed::held() const {
+    std::size_t count = 0;
+    for (const std::optional<Held>& held : held_) count += held ? 1 : 0;
+    return count;
 }
 
 FeedStatus LiveFeed::status(double now) const {
@@ -201,6 +274,12 @@ std::string reply_datagram(const host::HostVariables& variables) {
     return text + '\n';
 }
 
+std::array<Field, kControlCount> control_fields() {
+    std::array<Field, kControlCount> fields{};
+    for (std::size_t at = 0; at < kControlCount; ++at) fields[at] = kInputFields[at].field;
+    return fields;
+}
+
 std::string protocol_xml() {
     std::string xml =
         "<?xml version=\"1.0\"?>\n"
@@ -226,12 +305,6 @@ std::string protocol_xml() {
         chunk(kFields[input.field].chunk, input.property, kFields[input.field].type);
     xml += "  </input>\n </generic>\n</PropertyList>\n";
     return xml;
-}
-
-bool FeedAircraft::carry_out(const host::KeyEvent& event, host::HostVariables& variables) {
-    const bool known = host::carry_out(event, variables);
-    feed_.send_reply(variables);
-    return known;
 }
 
 }  // namespace feed

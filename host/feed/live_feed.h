@@ -4,14 +4,20 @@
 // malformed, short or oversized datagram is counted and skipped. The key
 // events the gauges send are carried out on the host's variables as usual and,
 // when a reply address is given, the controls they change are sent back in
-// the protocol's input direction.
+// the protocol's input direction. A control the pilot has moved keeps the
+// pilot's value over the incoming datagrams until the simulator reports it
+// back (or kHoldSeconds pass without it), and the reply goes out again with
+// each datagram meanwhile: the echo of the old value never undoes the move.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "aircraft.h"
+#include "feed_fields.h"
 #include "udp_socket.h"
 #include "variables.h"
 
@@ -25,6 +31,9 @@ struct FeedStatus {
     std::optional<double> age;    // seconds since the last good datagram
     bool stale = true;            // no good datagram, or none for stale_after
 };
+
+// The controls the reply carries (feed/ostrel.xml's input direction).
+inline constexpr std::size_t kControlCount = 29;
 
 struct ReplyAddress {
     std::string address;
@@ -48,11 +57,31 @@ class LiveFeed {
     void reply_to(ReplyAddress address) { reply_ = std::move(address); }
     // Sends the controls the gauges set to the reply address, if there is one.
     void send_reply(const host::HostVariables& variables);
+    // Carries a gauge's key event out with the host's effect table; when it
+    // moves a control and there is a reply address, holds the control and
+    // sends the reply. False when the table has no effect for the event.
+    bool carry_out(const host::KeyEvent& event, host::HostVariables& variables);
+    // How long a moved control waits for the simulator, in the seconds of
+    // poll's clock from the first datagram that did not report it.
+    static constexpr double kHoldSeconds = 5;
+    // The controls held for the simulator now.
+    std::size_t held() const;
     std::uint64_t replies() const { return replies_; }
     // Why the last reply could not be sent; empty when every one went.
     const std::string& reply_problem() const { return reply_problem_; }
 
   private:
+    // A control the pilot moved: its value in the reply's units, the raw
+    // values of its host variables, and since when it has waited.
+    struct Held {
+        double value = 0;
+        std::array<std::uint64_t, 2> bits{};
+        std::optional<double> since;
+    };
+    // Releases the controls the record reported back or that waited too long;
+    // writes the others' values back over the record's. True when any is held.
+    bool keep_held(host::HostVariables& variables, double now);
+
     UdpSocket socket_;
     double stale_after_;
     FeedStatus counts_;
@@ -60,22 +89,27 @@ class LiveFeed {
     std::optional<ReplyAddress> reply_;
     std::uint64_t replies_ = 0;
     std::string reply_problem_;
+    std::array<std::optional<Held>, kControlCount> held_{};
 };
 
 // The input direction's record: the controls the gauges set, in the order and
 // units flightgear/ostrel.xml declares for input.
 std::string reply_datagram(const host::HostVariables& variables);
+// The fields of that record, in its order.
+std::array<Field, kControlCount> control_fields();
 
 // The protocol file FlightGear users install (flightgear/ostrel.xml), from the
 // fields the host reads and writes.
 std::string protocol_xml();
 
-// Carries key events out with the host's effect table, then has the feed send
-// the controls back; host time moves nothing (the feed does).
+// Carries key events out through the feed (LiveFeed::carry_out); host time
+// moves nothing (the feed does).
 class FeedAircraft final : public host::Aircraft {
   public:
     explicit FeedAircraft(LiveFeed& feed) : feed_(feed) {}
-    bool carry_out(const host::KeyEvent& event, host::HostVariables& variables) override;
+    bool carry_out(const host::KeyEvent& event, host::HostVariables& variables) override {
+        return feed_.carry_out(event, variables);
+    }
     void advance(double, host::HostVariables&) override {}
 
   private:

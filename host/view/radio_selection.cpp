@@ -1,6 +1,7 @@
 #include "radio_selection.h"
 
 #include "ids.h"
+#include "radio_bands.h"
 
 namespace view {
 namespace {
@@ -47,39 +48,13 @@ constexpr Group kGroups[] = {
 };
 constexpr int kGroupCount = static_cast<int>(std::size(kGroups));
 
-int wrap(int value, int low, int high) {
-    const int span = high - low + 1;
-    return low + ((value - low) % span + span) % span;
-}
-
-int bcd_pair(std::uint32_t digits) {  // two BCD digits; non-BCD nibbles read as 9
-    const auto digit = [](std::uint32_t nibble) {
-        return static_cast<int>(nibble > 9 ? 9 : nibble);
-    };
-    return digit((digits >> 4) & 0xF) * 10 + digit(digits & 0xF);
-}
-
-std::uint32_t to_bcd_pair(int value) {
-    return static_cast<std::uint32_t>((value / 10) << 4 | (value % 10));
-}
-
-// The next frequency: MHz within the band (COM 118-136, NAV 108-117, shown
-// without the leading 1), kHz through the band's channels, no carry between.
+// The next frequency as the radio's own knobs step it: MHz within the band,
+// the fraction through the 25 kHz channels, no carry between.
 std::uint32_t next_frequency(std::uint32_t frequency, const Group& group, int direction) {
-    int mhz = bcd_pair(frequency >> 8);
-    int hundredths = bcd_pair(frequency);
-    if (group.digits == Digits::kMhz) {
-        const int low = group.band == Band::kCom ? 18 : 8;
-        const int high = group.band == Band::kCom ? 36 : 17;
-        mhz = mhz < low || mhz > high ? low : wrap(mhz + direction, low, high);
-    } else if (group.band == Band::kCom) {
-        // 40 channels of 25 kHz; the display shows hundredths, truncated.
-        const int channel = (hundredths * 10 + 5) / 25;
-        hundredths = wrap(channel + direction, 0, 39) * 25 / 10;
-    } else {
-        hundredths = wrap(hundredths / 5 + direction, 0, 19) * 5;
-    }
-    return to_bcd_pair(mhz) << 8 | to_bcd_pair(hundredths);
+    const bool up = direction > 0;
+    if (group.digits == Digits::kKhz) return bands::step_khz(frequency, up);
+    return bands::step_mhz(frequency, group.band == Band::kCom ? bands::kComMhz : bands::kNavMhz,
+                           up);
 }
 
 }  // namespace
@@ -118,9 +93,14 @@ Tuning RadioSelection::tune(int direction, const host::HostVariables& variables)
             const std::uint32_t now = variables.whole(group.token) & 0xFFFF;
             return {{{group.event, next_frequency(now, group, direction)}}, {}};
         }
-        case Digits::kAdfDigit:
-            // The digit wraps 0 to 9 without carry, so nine steps up are one down.
-            return {std::vector<host::KeyEvent>(direction > 0 ? 1 : 9, {group.event, 0}), {}};
+        case Digits::kAdfDigit: {
+            // The digit wraps within its band without carry: one step short of
+            // the way round is one step down.
+            constexpr int kRound = bands::kAdfDigit.top - bands::kAdfDigit.bottom + 1;
+            const int steps = direction > 0 ? 1 : kRound - 1;
+            return {std::vector<host::KeyEvent>(static_cast<std::size_t>(steps), {group.event, 0}),
+                    {}};
+        }
         case Digits::kClock:
             return {{{direction > 0 ? group.event : group.down_event, 0}}, {}};
         case Digits::kNone:

@@ -9,8 +9,9 @@
 //   S  the standby frequencies                          (1)
 //   Esc no selection                                    (0)
 // + and - then tune through the key events the aircraft carries out: the
-// active frequencies by "set active frequency" with the next channel (COM 25
-// kHz, NAV 50 kHz; MHz and kHz wrap within their band without carry), the ADF
+// active frequencies by "set active frequency" with the frequency the radio's
+// own knob would step to (MHz within the band, the fraction through the 25 kHz
+// channels, each wrapping without carry), the ADF
 // digits by their advance events (minus: nine advances, the digit wrapping 0 to
 // 9), the clock display by its up and down events. The standby frequencies are
 // the radio's own state, which no key event reaches: tune them with the knobs.

@@ -22,7 +22,7 @@ namespace tools {
 
 const char* const kFeedUsage =
     "       gaugehost feed --protocol\n"
-    "       gaugehost feed [--listen ADDRESS:PORT] [--reply ADDRESS:PORT] [--for SECONDS]\n"
+    "       gaugehost feed [--listen ADDRESS:PORT] [--for SECONDS]\n"
     "                      [--stale SECONDS] [--render PANEL_CFG --out FILE.png ...]\n"
     "       gaugehost replay RECORDING [--to ADDRESS:PORT] [--speed FACTOR]\n";
 
@@ -66,7 +66,6 @@ void print_status(const feed::FeedStatus& status, double now, host::HostVariable
 int feed_command(const std::vector<std::string>& arguments,
                  const std::filesystem::path& default_module_folder) {
     Endpoint listen{"127.0.0.1", kFeedPort};
-    std::optional<Endpoint> reply;
     std::optional<double> duration;
     double stale_after = 2.0;
     std::vector<std::string> render_words;
@@ -82,7 +81,12 @@ int feed_command(const std::vector<std::string>& arguments,
         } else if (word == "--listen") {
             listen = feed::parse_endpoint(value());
         } else if (word == "--reply") {
-            reply = feed::parse_endpoint(value());
+            // Nothing clicks a gauge here, so no control ever changes: the
+            // viewer, where the pilot's hands are, sends them.
+            std::cerr << "gaugehost feed: --reply: no gauge is operated here, so there are no "
+                         "controls to send; gaugeview --feed ADDRESS:PORT --feed-reply "
+                         "ADDRESS:PORT sends the ones the pilot sets\n";
+            return 2;
         } else if (word == "--for") {
             duration = number_of(value(), "--for");
         } else if (word == "--stale") {
@@ -116,7 +120,6 @@ int feed_command(const std::vector<std::string>& arguments,
 
     host::Host host;
     feed::LiveFeed live(listen.address, listen.port, stale_after);
-    if (reply) live.reply_to({reply->address, reply->port});
     host.set_aircraft(std::make_unique<feed::FeedAircraft>(live));
     std::cout << "feed: listening on " << listen.address << ":" << live.port() << "\n";
 

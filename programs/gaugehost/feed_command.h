@@ -9,10 +9,12 @@
 namespace tools {
 
 // gaugehost feed --protocol
-// gaugehost feed [--listen ADDRESS:PORT] [--reply ADDRESS:PORT] [--for SECONDS]
+// gaugehost feed [--listen ADDRESS:PORT] [--for SECONDS]
 //                [--stale SECONDS] [--render PANEL_CFG --out FILE.png [RENDER WORDS]]
 // Prints the feed's state once a second; with --render (native build), draws
-// the panel at the end, marked STALE when the feed has stopped.
+// the panel at the end, marked STALE when the feed has stopped. No gauge is
+// operated here, so nothing is sent back: --reply is refused with a note that
+// the viewer sends the controls.
 int feed_command(const std::vector<std::string>& arguments,
                  const std::filesystem::path& default_module_folder);
 

@@ -1,9 +1,14 @@
 // The units the gauges read their tokens in, and the small helpers every part
-// of the aircraft model uses to keep its numbers finite and in range.
+// of the aircraft model uses to keep its numbers finite and in range: the
+// host's one table of units, with the radios' bands and BCD codecs
+// (radio_units.h), for the key events' effects, the aircraft model, the live
+// feed and the viewer alike.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+
+#include "radio_units.h"
 
 namespace aircraft {
 
@@ -27,7 +32,9 @@ inline double fuel_pressure_token(double dial_units) {
 inline double vertical_speed_token(double feet_per_minute) {
     return feet_per_minute / 0.769;
 }
-// 546 is the turn coordinator's two-minute (3 degrees a second) mark.
+// A standard-rate (two-minute) turn, in degrees a second: the turn
+// coordinator's mark, which its token reaches at 546.
+inline constexpr double kStandardRateTurn = 3;
 inline double turn_rate_token(double degrees_per_second) {
     return degrees_per_second * 182;
 }
