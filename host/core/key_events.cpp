@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "aircraft/units.h"
+#include "units.h"
 #include "names.h"
 #include "numbers.h"
 #include "radio_bands.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "aircraft/units.h"
+#include "units.h"
 #include "ids.h"
 #include "radio_units.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "aircraft/units.h"
+#include "units.h"
 #include "feed_record.h"
 #include "ids.h"
 #include "key_events.h"
