@@ -119,6 +119,7 @@ TEST_F(FixtureHost, AWriteBeforeTheTextIsCaughtAndReported) {
               "HostFixture!Shapes element 3: text callback wrote before its buffer of 3 "
               "characters and NUL");
     EXPECT_TRUE(shapes->faulted);
+    log.clear_errors();  // expected: the fixture fails a test that leaves any
 }
 
 TEST_F(FixtureHost, EachPlacementWritesIntoItsOwnBuffer) {

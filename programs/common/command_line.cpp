@@ -13,9 +13,12 @@ void add_version_flag(CLI::App& app, const char* program_name) {
     app.set_version_flag("--version", std::string(program_name) + " " + kVersion);
 }
 
-std::optional<int> parse_command_line(CLI::App& app, int argc, const char* const* argv) {
+namespace {
+
+template <typename Parse>
+std::optional<int> parse_with(CLI::App& app, Parse parse) {
     try {
-        app.parse(argc, argv);
+        parse();
         return std::nullopt;
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
@@ -32,6 +35,18 @@ std::optional<int> parse_command_line(CLI::App& app, int argc, const char* const
         std::cerr << app.get_name() << ": " << problem << "\n\n" << app.help();
         return 2;
     }
+}
+
+}  // namespace
+
+std::optional<int> parse_command_line(CLI::App& app, int argc, const char* const* argv) {
+    return parse_with(app, [&] { app.parse(argc, argv); });
+}
+
+std::optional<int> parse_command_line(CLI::App& app, const std::vector<std::string>& words) {
+    // CLI11 takes the words last first.
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    return parse_with(app, [&] { app.parse(reversed); });
 }
 
 }  // namespace programs

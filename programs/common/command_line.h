@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -20,5 +22,8 @@ void add_version_flag(CLI::App& app, const char* program_name);
 
 // Parses the command line; an exit status when the program should stop there.
 std::optional<int> parse_command_line(CLI::App& app, int argc, const char* const* argv);
+// The same for words in their order, without the program's name (a
+// subcommand that takes its own words).
+std::optional<int> parse_command_line(CLI::App& app, const std::vector<std::string>& words);
 
 }  // namespace programs

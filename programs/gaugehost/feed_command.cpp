@@ -1,5 +1,7 @@
 #include "feed_command.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "command_line.h"
 #include "endpoint.h"
 #include "host.h"
 #include "ids.h"
@@ -20,29 +23,17 @@
 
 namespace tools {
 
-const char* const kFeedUsage =
-    "       gaugehost feed --protocol\n"
-    "       gaugehost feed [--listen ADDRESS:PORT] [--for SECONDS]\n"
-    "                      [--stale SECONDS] [--render PANEL_CFG --out FILE.png ...]\n"
-    "       gaugehost replay RECORDING [--to ADDRESS:PORT] [--speed FACTOR]\n";
-
 namespace {
 
 using feed::Endpoint;
 using feed::kFeedPort;
 
-double number_of(const std::string& text, const char* what) {
-    std::size_t used = 0;
-    double value = 0;
+Endpoint parse_endpoint_option(const std::string& text) {
     try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+        return feed::parse_endpoint(text);
+    } catch (const std::invalid_argument& error) {
+        throw CLI::ValidationError(error.what());
     }
-    if (used != text.size() || !(value > 0))
-        throw std::invalid_argument(std::string(what) + " must be a positive number, not '" + text +
-                                    "'");
-    return value;
 }
 
 void print_status(const feed::FeedStatus& status, double now, host::HostVariables& v) {
@@ -65,47 +56,57 @@ void print_status(const feed::FeedStatus& status, double now, host::HostVariable
 
 int feed_command(const std::vector<std::string>& arguments,
                  const std::filesystem::path& default_module_folder) {
+    // The words after --render are a picture's, as gaugehost render takes them.
+    const auto render_at = std::find(arguments.begin(), arguments.end(), "--render");
+    const std::vector<std::string> own(arguments.begin(), render_at);
+    std::vector<std::string> render_words;
+    if (render_at != arguments.end()) render_words.assign(render_at + 1, arguments.end());
+
     Endpoint listen{"127.0.0.1", kFeedPort};
     std::optional<double> duration;
     double stale_after = 2.0;
-    std::vector<std::string> render_words;
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string& word = arguments[at];
-        const auto value = [&]() -> const std::string& {
-            if (at + 1 >= arguments.size()) throw std::invalid_argument(word + " needs a value");
-            return arguments[++at];
-        };
-        if (word == "--protocol") {
-            std::cout << feed::protocol_xml();
-            return 0;
-        } else if (word == "--listen") {
-            listen = feed::parse_endpoint(value());
-        } else if (word == "--reply") {
-            // Nothing clicks a gauge here, so no control ever changes: the
-            // viewer, where the pilot's hands are, sends them.
-            std::cerr << "gaugehost feed: --reply: no gauge is operated here, so there are no "
-                         "controls to send; gaugeview --feed ADDRESS:PORT --feed-reply "
-                         "ADDRESS:PORT sends the ones the pilot sets\n";
-            return 2;
-        } else if (word == "--for") {
-            duration = number_of(value(), "--for");
-        } else if (word == "--stale") {
-            stale_after = number_of(value(), "--stale");
-        } else if (word == "--render") {
-            render_words.assign(arguments.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                arguments.end());
-            break;
-        } else {
-            std::cerr << "usage:\n" << kFeedUsage;
-            return 2;
-        }
+    bool protocol = false;
+    CLI::App app{
+        "Takes host variables live from FlightGear's generic protocol and prints the "
+        "feed's state once a second.",
+        "gaugehost feed"};
+    app.add_flag("--protocol", protocol, "write FlightGear's protocol file and stop");
+    app.add_option_function<std::string>(
+        "--listen", [&listen](const std::string& text) { listen = parse_endpoint_option(text); },
+        "ADDRESS:PORT or PORT to listen on (default 127.0.0.1:5500)");
+    app.add_option_function<double>(
+           "--for", [&duration](const double& seconds) { duration = seconds; },
+           "stop after this many seconds")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--stale", stale_after, "seconds without a good datagram before STALE")
+        ->check(CLI::PositiveNumber);
+    // Nothing clicks a gauge here, so no control ever changes: the viewer,
+    // where the pilot's hands are, sends them.
+    app.add_option_function<std::string>(
+           "--reply",
+           [](const std::string&) {
+               throw CLI::ValidationError(
+                   "--reply",
+                   "no gauge is operated here, so there are no controls to send; "
+                   "gaugeview --feed ADDRESS:PORT --feed-reply ADDRESS:PORT sends the "
+                   "ones the pilot sets");
+           })
+        ->group("");
+    app.footer(
+        "--render PANEL_CFG --out FILE.png [WORDS...] (last): draw the panel at the end, "
+        "as gaugehost render does; a stale feed's picture carries a red band.");
+    if (const auto status = programs::parse_command_line(app, own)) return *status;
+    if (protocol) {
+        std::cout << feed::protocol_xml();
+        return 0;
     }
 #ifdef GAUGEHOST_RENDER
     std::optional<render::RenderCommand> picture;
     if (!render_words.empty()) {
-        picture = render::parse_render_words(render_words);
+        std::string problem;
+        picture = render::parse_render_words(render_words, problem);
         if (!picture) {
-            std::cerr << "usage:\n" << kFeedUsage;
+            std::cerr << "gaugehost feed: --render: " << problem << "\n";
             return 2;
         }
         if (picture->request.modules.empty()) picture->request.modules = default_module_folder;
@@ -151,27 +152,19 @@ int feed_command(const std::vector<std::string>& arguments,
 }
 
 int replay_command(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
-        std::cerr << "usage:\n" << kFeedUsage;
-        return 2;
-    }
+    std::filesystem::path file;
     Endpoint to{"127.0.0.1", kFeedPort};
     double speed = 1.0;
-    for (std::size_t at = 1; at < arguments.size(); ++at) {
-        if (at + 1 >= arguments.size()) {
-            std::cerr << "usage:\n" << kFeedUsage;
-            return 2;
-        }
-        if (arguments[at] == "--to") {
-            to = feed::parse_endpoint(arguments[++at]);
-        } else if (arguments[at] == "--speed") {
-            speed = number_of(arguments[++at], "--speed");
-        } else {
-            std::cerr << "usage:\n" << kFeedUsage;
-            return 2;
-        }
-    }
-    const std::vector<feed::RecordedDatagram> recording = feed::read_recording(arguments[0]);
+    CLI::App app{"Sends a recorded flight the way FlightGear sends it.", "gaugehost replay"};
+    app.add_option("RECORDING", file, "a recorded flight (flightgear/sample_flight.txt)")
+        ->required();
+    app.add_option_function<std::string>(
+        "--to", [&to](const std::string& text) { to = parse_endpoint_option(text); },
+        "ADDRESS:PORT or PORT to send to (default 127.0.0.1:5500)");
+    app.add_option("--speed", speed, "how many times faster than recorded")
+        ->check(CLI::PositiveNumber);
+    if (const auto status = programs::parse_command_line(app, arguments)) return *status;
+    const std::vector<feed::RecordedDatagram> recording = feed::read_recording(file);
     feed::UdpSocket socket("0.0.0.0", 0);
     std::cout << "replay: " << recording.size() << " datagrams to " << to.address << ":" << to.port
               << "\n";

@@ -19,8 +19,8 @@ int feed_command(const std::vector<std::string>& arguments,
                  const std::filesystem::path& default_module_folder);
 
 // gaugehost replay RECORDING [--to ADDRESS:PORT] [--speed FACTOR]
+// Each reads its own words (CLI11): --help prints the usage, and a command
+// line it cannot take gives the usage on standard error and exit status 2.
 int replay_command(const std::vector<std::string>& arguments);
-
-extern const char* const kFeedUsage;
 
 }  // namespace tools

@@ -97,12 +97,15 @@ int main(int argc, char** argv) {
     check_command->add_option("--modules", check_modules, "folder of the module files");
     check_command->add_option("PANEL_CFG", panel_files, "panel configurations")->required();
 
+    // feed and replay read their own words (feed_command.h).
     CLI::App* feed_command =
         app.add_subcommand("feed", "take FlightGear's live feed (gaugehost feed --help)");
     feed_command->prefix_command();
     feed_command->set_help_flag();
     CLI::App* replay_command =
-        app.add_subcommand("replay", "send a recorded flight the way FlightGear sends it");
+        app.add_subcommand("replay",
+                           "send a recorded flight the way FlightGear sends it "
+                           "(gaugehost replay --help)");
     replay_command->prefix_command();
     replay_command->set_help_flag();
 

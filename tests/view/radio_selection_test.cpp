@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host.h"
+#include "host_log.h"
 #include "ids.h"
 
 namespace {
@@ -152,10 +153,10 @@ class TuningAtTheBandEdges : public testing::Test {
         std::vector<std::uint32_t> found;
         for (std::size_t step = 0; step < walk.expected.size(); ++step) {
             host.click(unit, knob);
-            host.clear_key_events();
+            log.clear_key_events();
             host.click(unit, radio.transfer);  // sends the standby frequency...
-            if (host.key_events().size() != 1) return found;
-            found.push_back(host.key_events()[0].value);
+            if (log.key_events().size() != 1) return found;
+            found.push_back(log.key_events()[0].value);
             host.click(unit, radio.transfer);  // ...and takes it back as the standby one
         }
         return found;
@@ -167,6 +168,7 @@ class TuningAtTheBandEdges : public testing::Test {
     }
 
     host::Host host;
+    host::HostLog log{host};
 };
 
 TEST_F(TuningAtTheBandEdges, KeyboardAndKnobsFindTheSameFrequencies) {
@@ -293,12 +295,12 @@ TEST_F(TuningAtTheBandEdges, AdfDigitsWrapAlikeFromTheKeyboardAndTheDigitAreas) 
             host.send_key_event(event);
         EXPECT_EQ(host.variables().whole(token::kAdfFrequency), 0x888 + digit.step);
         // The pixel past each side of the area sends nothing.
-        host.clear_key_events();
+        log.clear_key_events();
         for (const host::Point beside :
              {host::Point{digit.area.x - 1, 30}, host::Point{digit.last.x + 1, 30},
               host::Point{digit.area.x + 5, 12}, host::Point{digit.area.x + 5, 57}})
             host.click(adf, beside);
-        EXPECT_TRUE(host.key_events().empty());
+        EXPECT_TRUE(log.key_events().empty());
     }
 }
 
