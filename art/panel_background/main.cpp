@@ -7,6 +7,7 @@
 // OUT.bmp differs from what it would paint, so a configuration change cannot
 // leave its background behind. --finish paints the finished look of a whole
 // aircraft's panel (finished_panel.h) instead of the plain one.
+#include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdint>
 #include <exception>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "dib.h"
 #include "finished_panel.h"
 #include "gauge_renderer.h"
@@ -26,6 +28,7 @@
 #include "panel_background.h"
 #include "panel_config.h"
 #include "panel_scene.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -88,26 +91,21 @@ std::vector<std::uint8_t> read_bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-int run(const std::vector<std::string>& arguments, const fs::path& program) {
-    std::vector<std::string> positional;
-    fs::path modules = program.parent_path() / ".." / "gauges";
+struct Arguments {
+    fs::path panel;
+    std::string window;
+    fs::path out;
+    fs::path modules = programs::program_folder() / ".." / "gauges";
     bool check = false;
     bool finish = false;
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        if (arguments[at] == "--modules" && at + 1 < arguments.size())
-            modules = arguments[++at];
-        else if (arguments[at] == "--check")
-            check = true;
-        else if (arguments[at] == "--finish")
-            finish = true;
-        else
-            positional.push_back(arguments[at]);
-    }
-    if (positional.size() != 3) {
-        std::cerr << "usage: paint_panel_background PANEL_CFG WINDOW OUT.bmp [--modules DIR] "
-                     "[--check] [--finish]\n";
-        return 2;
-    }
+};
+
+int run(const Arguments& arguments) {
+    const std::vector<std::string> positional = {arguments.panel.string(), arguments.window,
+                                                 arguments.out.string()};
+    const fs::path& modules = arguments.modules;
+    const bool check = arguments.check;
+    const bool finish = arguments.finish;
     const panel::PanelConfig config = panel::read_panel_config(positional[0]);
     for (const panel::Problem& problem : config.problems) std::cerr << problem.text() << "\n";
     if (!config.problems.empty()) return 1;
@@ -138,8 +136,23 @@ int run(const std::vector<std::string>& arguments, const fs::path& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Arguments arguments;
+    CLI::App app{
+        "Paints the background bitmap of a panel window from its panel configuration: "
+        "recesses under the gauges, spots under the window buttons.",
+        "paint_panel_background"};
+    programs::add_version_flag(app, "paint_panel_background");
+    app.add_option("PANEL_CFG", arguments.panel, "the panel configuration")->required();
+    app.add_option("WINDOW", arguments.window, "the window, by number or title")->required();
+    app.add_option("OUT", arguments.out, "the bitmap file (.bmp) to write")->required();
+    app.add_option("--modules", arguments.modules, "folder of the module files");
+    app.add_flag("--check", arguments.check,
+                 "write nothing; exit 1 when OUT differs from what would be painted");
+    app.add_flag("--finish", arguments.finish,
+                 "the finished panel: texture, glare shield, labels and placards");
+    if (const auto status = programs::parse_command_line(app, argc, argv)) return *status;
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc), fs::absolute(argv[0]));
+        return run(arguments);
     } catch (const std::exception& error) {
         std::cerr << "paint_panel_background: " << error.what() << "\n";
         return 1;
