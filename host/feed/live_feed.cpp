@@ -59,6 +59,7 @@ constexpr std::array<InputField, kControlCount> kInputFields = {{
     {kLeftTankSelected, "/consumables/fuel/tank[0]/selected", token::kFuelTankSelector},
     {kRightTankSelected, "/consumables/fuel/tank[1]/selected", token::kFuelTankSelector},
 }};
+static_assert(!kInputFields.back().property.empty(), "a control for every reply field");
 
 // The reply writes floats with three decimals: a value the simulator reports
 // back within one unit of the last one is the value sent.
