@@ -1,4 +1,4 @@
-# add_gauge_module(NAME DESCRIPTION text SOURCES files... PAINTERS entries...)
+# add_gauge_module(NAME [TEST_FIXTURE] DESCRIPTION text SOURCES files... PAINTERS entries...)
 #
 # Builds gauge module NAME from the sources of the calling folder, linked with
 # the framework: gauges/NAME.so natively, gauges/NAME.gau on 32-bit Windows.
@@ -9,7 +9,7 @@
 set(GAUGE_FRAMEWORK_DIR ${CMAKE_CURRENT_LIST_DIR}/../framework)
 
 function(add_gauge_module name)
-  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;PAINTERS" ${ARGN})
+  cmake_parse_arguments(ARG "TEST_FIXTURE" "DESCRIPTION" "SOURCES;PAINTERS" ${ARGN})
   if(NOT ARG_PAINTERS)
     message(FATAL_ERROR "add_gauge_module(${name}): PAINTERS names no painters")
   endif()
@@ -35,5 +35,12 @@ function(add_gauge_module name)
       -Wl,--version-script=${GAUGE_FRAMEWORK_DIR}/exports.map -Wl,--no-undefined)
   endif()
   gauge_module_resources(${target} ${name} "${ARG_DESCRIPTION}" "${ARG_PAINTERS}")
-  set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${name})
+  if(ARG_TEST_FIXTURE)
+    # Built like the panel's modules but kept out of gauges/ and the package.
+    set_target_properties(${target} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-fixtures)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_FIXTURES ${target})
+  else()
+    set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${name})
+  endif()
 endfunction()
