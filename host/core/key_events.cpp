@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "units.h"
 #include "names.h"
 #include "numbers.h"
 #include "radio_bands.h"
+#include "units.h"
 
 namespace host {
 namespace {

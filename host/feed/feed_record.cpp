@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "units.h"
 #include "ids.h"
 #include "radio_units.h"
+#include "units.h"
 
 namespace feed {
 

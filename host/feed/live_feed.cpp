@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "units.h"
 #include "feed_record.h"
 #include "ids.h"
 #include "key_events.h"
 #include "radio_units.h"
+#include "units.h"
 
 namespace feed {
 
