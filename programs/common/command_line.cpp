@@ -15,8 +15,17 @@ void add_version_flag(CLI::App& app, const char* program_name) {
 
 namespace {
 
+// Options are written --like-this everywhere: on Windows too, a word such as
+// /path/to/panel.cfg is a path, not an option.
+void dashed_options_only(CLI::App& app) {
+    app.allow_windows_style_options(false);
+    for (CLI::App* subcommand : app.get_subcommands([](CLI::App*) { return true; }))
+        dashed_options_only(*subcommand);
+}
+
 template <typename Parse>
 std::optional<int> parse_with(CLI::App& app, Parse parse) {
+    dashed_options_only(app);
     try {
         parse();
         return std::nullopt;
