@@ -131,7 +131,9 @@ TEST(MalformedModuleFile, BadOffsetsInTheHeadersGiveAClearError) {
             {"no PE signature", [=](Bytes& b) { b[pe] = 'X'; }, "no PE signature"},
             {"64-bit optional header", [=](Bytes& b) { put16(b, pe + 24, 0x20B); },
              "64-bit PE file"},
-            {"section table past the end", [=](Bytes& b) { put16(b, pe + 6, 0xFFFF); },
+            // The file ends one section header into the table.
+            {"section table past the end",
+             [=](Bytes& b) { b.resize(pe + 24 + (get32(b, pe + 20) & 0xFFFF) + 40); },
              "section table"},
             {"resource directory in no section",
              [=](Bytes& b) { put32(b, resource_directory, 0x7FFFFFF0); },
