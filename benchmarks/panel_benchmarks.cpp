@@ -72,13 +72,22 @@ void load_modules(benchmark::State& state) {
     }
 }
 
+// Passes enough for a trimmed log to reach its largest size (twice HostLog::kKeep
+// entries of each kind) before it is measured.
+constexpr int kWarmUpPasses = 2 * static_cast<int>(host::HostLog::kKeep);
+
 void update_pass(benchmark::State& state) {
     with_panel(state, [&](Shared& shared) {
         BenchPanel& panel = shared.panel;
         std::uint64_t step = 0;
         std::uint64_t allocations = 0;
-        // Logged and trimmed between frames, as a program that runs for hours does.
+        // Logged and trimmed between frames, as a program that runs for hours does:
+        // its log has grown to its steady size before the passes are counted.
         host::HostLog log(panel.host);
+        for (int pass = 0; pass < kWarmUpPasses; ++pass) {
+            panel.host.update_all();
+            log.trim();
+        }
         for (auto _ : state) {
             if (++step % kVaryEvery == 0) panel.vary(step / kVaryEvery);
             const AllocationCount count;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -73,48 +74,47 @@ class Runner {
     Runner(std::string label, const ScenarioOptions& options, std::ostream& out, Host& host)
         : label_(std::move(label)), options_(options), out_(out), host_(host), state_only_(true) {}
 
+    // A state file: the first problem throws "LABEL:LINE: PROBLEM".
     void run_state(std::istream& in) {
-        std::string text;
-        while (std::getline(in, text)) {
-            ++line_;
-            try {
-                std::string problem;
-                const auto words = split_words(text, problem);
-                if (!words) throw LineError(problem);
-                if (words->empty()) continue;
-                if (!is_state_command(words->front()) &&
-                    !options_.extra_commands.contains(words->front()))
-                    throw LineError("unknown command '" + words->front() + "' (" +
-                                    state_commands() + ")");
-                execute(*words);
-            } catch (const std::exception& error) {
-                throw std::runtime_error(label_ + ":" + std::to_string(line_) + ": " +
-                                         error.what());
-            }
-        }
+        const std::optional<std::string> problem = run_lines(in);
+        if (problem)
+            throw std::runtime_error(label_ + ":" + std::to_string(line_) + ": " + *problem);
     }
 
+    // A scenario: the number of failures, and one more for a line that stops it.
     int run(std::istream& in) {
-        std::string text;
-        while (std::getline(in, text)) {
-            ++line_;
-            try {
-                std::string problem;
-                const auto words = split_words(text, problem);
-                if (!words) throw LineError(problem);
-                if (words->empty()) continue;
-                if (options_.verbose) out_ << "> " << text << "\n";
-                execute(*words);
-            } catch (const std::exception& error) {
-                out_ << label_ << ":" << line_ << ": error: " << error.what() << "\n";
-                return failures_ + 1;
-            }
+        if (const std::optional<std::string> problem = run_lines(in)) {
+            out_ << label_ << ":" << line_ << ": error: " << *problem << "\n";
+            return failures_ + 1;
         }
         report_unexpected_errors();
         return failures_;
     }
 
   private:
+    // Runs every line; the problem of a line that cannot run stops it.
+    std::optional<std::string> run_lines(std::istream& in) {
+        std::string text;
+        while (std::getline(in, text)) {
+            ++line_;
+            try {
+                std::string problem;
+                const auto words = split_words(text, problem);
+                if (!words) throw LineError(problem);
+                if (words->empty()) continue;
+                if (state_only_ && !is_state_command(words->front()) &&
+                    !options_.extra_commands.contains(words->front()))
+                    throw LineError("unknown command '" + words->front() + "' (" +
+                                    state_commands() + ")");
+                if (options_.verbose) out_ << "> " << text << "\n";
+                execute(*words);
+            } catch (const std::exception& error) {
+                return error.what();
+            }
+        }
+        return std::nullopt;
+    }
+
     // --- Commands ----------------------------------------------------------
     void execute(const Words& w) {
         const std::string& command = w[0];
