@@ -37,7 +37,8 @@ std::size_t record_size(std::uint32_t kind) {
 
 class Walk {
   public:
-    explicit Walk(std::vector<TreeElement>& out) : out_(out) {}
+    Walk(std::vector<TreeElement>& out, const ReadableMemory& memory)
+        : out_(out), memory_(memory) {}
 
     void visit(gauge::Element* element, int depth) {
         if (depth > kMaxDepth) throw std::runtime_error("element tree deeper than 32 levels");
@@ -79,14 +80,18 @@ class Walk {
     }
 
     std::vector<TreeElement>& out_;
-    const ReadableMemory memory_;
+    const ReadableMemory& memory_;
 };
 
 }  // namespace
 
 std::vector<TreeElement> walk_element_tree(gauge::Element* root) {
+    return walk_element_tree(root, ReadableMemory());
+}
+
+std::vector<TreeElement> walk_element_tree(gauge::Element* root, const ReadableMemory& memory) {
     std::vector<TreeElement> elements;
-    Walk(elements).visit(root, 0);
+    Walk(elements, memory).visit(root, 0);
     return elements;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gauge.h"
+#include "readable_memory.h"
 
 namespace records {
 
@@ -21,5 +22,8 @@ struct TreeElement {
 // the process's readable memory (checked before it is read): "element 3:
 // child list entry 2 at 0x10 lies outside readable memory".
 std::vector<TreeElement> walk_element_tree(gauge::Element* root);
+// The same against a snapshot of the readable memory already taken: a caller
+// that walks many trees at once reads the process's mappings once.
+std::vector<TreeElement> walk_element_tree(gauge::Element* root, const ReadableMemory& memory);
 
 }  // namespace records

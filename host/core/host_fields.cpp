@@ -77,9 +77,10 @@ std::size_t header_size(const GaugeHeader& header) {
 }
 
 // The gauge's elements, or none when its tree cannot be walked.
-std::vector<records::TreeElement> elements_of(const GaugeHeader& header) {
+std::vector<records::TreeElement> elements_of(const GaugeHeader& header,
+                                              const records::ReadableMemory& readable) {
     try {
-        return records::walk_element_tree(root_of(header));
+        return records::walk_element_tree(root_of(header), readable);
     } catch (const std::runtime_error&) {
         return {};
     }
@@ -89,12 +90,13 @@ std::vector<records::TreeElement> elements_of(const GaugeHeader& header) {
 
 std::vector<std::string> read_only_host_fields(const LoadedModule& module) {
     const WritableMemory memory;
+    const records::ReadableMemory readable;
     std::vector<std::string> problems;
     for (const GaugeHeader* header : module.gauges()) {
         const std::string gauge = "gauge '" + std::string(header->name) + "'";
         if (!memory.writable(header, header_size(*header)))
             problems.push_back(gauge + ": header lies in read-only memory");
-        for (const records::TreeElement& tree : elements_of(*header)) {
+        for (const records::TreeElement& tree : elements_of(*header, readable)) {
             const std::string element = gauge + ", element " + std::to_string(tree.number) + " (" +
                                         element_kind_name(tree.element->kind) + ")";
             if (tree.element->kind == kNeedle) {
@@ -114,8 +116,9 @@ std::vector<std::string> read_only_host_fields(const LoadedModule& module) {
 }
 
 void fill_table_degrees(const LoadedModule& module) {
+    const records::ReadableMemory readable;
     for (const GaugeHeader* header : module.gauges()) {
-        for (const records::TreeElement& tree : elements_of(*header)) {
+        for (const records::TreeElement& tree : elements_of(*header, readable)) {
             if (tree.element->kind != kNeedle) continue;
             Needle& needle = *as<Needle>(tree.element);
             if (needle.table == nullptr || needle.table_entries == 0 ||
