@@ -114,6 +114,12 @@ class PanelSession {
 
     // Updates the window's gauges and draws it. Reads no file.
     render::Image draw(const panel::Window& window);
+    // The same into the window's kept frame, painting only what changed: the
+    // caller reads frame.image() and uploads frame.damage(). The stale-feed
+    // mark is not in it (stale() says when to show one).
+    const render::WindowFrame& draw_frame(const panel::Window& window);
+    // A live feed that has stopped: its values are old.
+    bool stale() const;
     // Every open window, one below the other with kWindowGap pixels between
     // them, for a picture of the whole panel; 1 x 1 when none is open.
     render::Image draw_open_windows();
