@@ -6,17 +6,17 @@
 #include "aircraft_factory.h"
 
 namespace view {
-namespace {
 
-// A path option's value, refused when empty.
-auto path_into(std::optional<std::filesystem::path>& target, const char* option) {
+std::function<void(const std::string&)> path_into(std::optional<std::filesystem::path>& target,
+                                                  const char* option) {
     return [&target, option](const std::string& value) {
         if (value.empty()) throw CLI::ValidationError(option, "needs a value");
         target = value;
     };
 }
 
-auto endpoint_into(std::optional<feed::Endpoint>& target, const char* option) {
+std::function<void(const std::string&)> endpoint_into(std::optional<feed::Endpoint>& target,
+                                                      const char* option) {
     return [&target, option](const std::string& value) {
         try {
             target = feed::parse_endpoint(value);
@@ -25,8 +25,6 @@ auto endpoint_into(std::optional<feed::Endpoint>& target, const char* option) {
         }
     };
 }
-
-}  // namespace
 
 void add_viewer_options(CLI::App& app, ViewerArguments& a) {
     app.add_option("PANEL_CFG", a.panel, "the panel configuration to show")->required();

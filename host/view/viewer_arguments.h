@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -35,6 +36,14 @@ struct ViewerArguments {
     std::optional<feed::Endpoint> feed;        // host variables live from FlightGear
     std::optional<feed::Endpoint> feed_reply;  // where the controls the gauges set go
 };
+
+// For CLI11's add_option_function: a path option's value into `target`,
+// refused when empty; an ADDRESS:PORT (or PORT) option's value, refused with
+// the reason when it is neither.
+std::function<void(const std::string&)> path_into(std::optional<std::filesystem::path>& target,
+                                                  const char* option);
+std::function<void(const std::string&)> endpoint_into(std::optional<feed::Endpoint>& target,
+                                                      const char* option);
 
 // Declares gaugeview's options on a command line (CLI11), filling `arguments`
 // when it is parsed.

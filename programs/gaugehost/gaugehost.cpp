@@ -5,6 +5,7 @@
 //   gaugehost check [--modules DIR] PANEL_CFG...
 //   gaugehost feed ... | gaugehost replay RECORDING ...            (live feed)
 //   gaugehost render PANEL_CFG|Module!Gauge --out FILE.png ...   (native build)
+//   gaugehost serve PANEL_CFG [--listen ADDRESS:PORT] ...          (native build)
 //
 // The module folder defaults to ../gauges beside the program, where the build
 // puts the modules. Exit status: 0 done, 1 a fault found (a failed
@@ -27,6 +28,9 @@
 #include "render_command.h"
 #include "render_words.h"
 #include "scenario_render.h"
+#endif
+#ifdef GAUGEHOST_SERVE
+#include "serve_command.h"
 #endif
 
 namespace {
@@ -115,6 +119,12 @@ int main(int argc, char** argv) {
         app.add_subcommand("render", "draw a gauge or a panel's windows into a PNG file");
     render::add_render_options(*render_subcommand, picture);
 #endif
+#ifdef GAUGEHOST_SERVE
+    tools::ServeArguments serve;
+    CLI::App* serve_subcommand = app.add_subcommand(
+        "serve", "show the panel live in browsers, to operate by mouse and touch");
+    tools::add_serve_options(*serve_subcommand, serve);
+#endif
 
     if (const auto status = programs::parse_command_line(app, argc, argv)) return *status;
     try {
@@ -125,6 +135,9 @@ int main(int argc, char** argv) {
         if (*replay_command) return tools::replay_command(replay_command->remaining());
 #ifdef GAUGEHOST_RENDER
         if (*render_subcommand) return tools::render_command(picture, default_modules);
+#endif
+#ifdef GAUGEHOST_SERVE
+        if (*serve_subcommand) return tools::serve_command(serve, default_modules);
 #endif
         std::cerr << app.help();
     } catch (const std::exception& error) {

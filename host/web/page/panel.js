@@ -1,0 +1,291 @@
+// The panel, live from gaugehost serve: each open window on a canvas at its own
+// pixel size, scaled to the screen; the pointer, a finger or a pen operates the
+// gauges as the mouse does in the viewer. Plain JavaScript, no build step.
+'use strict';
+
+(() => {
+  const token = new URLSearchParams(location.search).get('token');
+  const root = document.getElementById('panel');
+  const statusLine = document.getElementById('status');
+  const helpBox = document.getElementById('help');
+
+  const HELP_DELAY_MS = 500;
+  const LONG_PRESS_MS = 600;
+  const POINT_EVERY_MS = 80;
+  const BAR_HEIGHT = 28;
+  const CURSORS = { '-1': 'default', 1: 'n-resize', 2: 's-resize' };
+
+  // What the tests and the benchmark read (and nothing else depends on).
+  const panel = {
+    ready: false,      // the hello and every open window's first picture are in
+    pictures: 0,       // picture rectangles painted so far
+    lastPicture: 0,    // performance.now() when the last one was painted
+    windows: new Map(),  // number -> { info, element, canvas, context, painted }
+    open: [],
+    stale: false,
+    closed: '',        // why the server closed the connection, if it did
+  };
+  window.gaugePanel = panel;
+
+  let socket = null;
+  let order = [];          // open windows, the last opened on top
+  let painting = Promise.resolve();
+  let pressed = null;      // { number } while a pointer holds a gauge
+  let pendingMove = null;  // the newest drag point not sent yet
+  let helpTimer = 0;
+  let pointTimer = 0;
+  let lastPoint = null;
+  let helpWanted = false;
+
+  function send(text) {
+    if (socket && socket.readyState === WebSocket.OPEN) socket.send(text);
+  }
+
+  function setStatus(text, kind) {
+    statusLine.textContent = text;
+    statusLine.className = kind || '';
+  }
+
+  function showHelp(text, clientX, clientY) {
+    if (!text) {
+      helpBox.hidden = true;
+      return;
+    }
+    helpBox.textContent = text;
+    helpBox.hidden = false;
+    const x = Math.min(clientX + 14, innerWidth - helpBox.offsetWidth - 4);
+    const y = Math.max(4, clientY - helpBox.offsetHeight - 14);
+    helpBox.style.left = `${Math.max(4, x)}px`;
+    helpBox.style.top = `${y}px`;
+  }
+
+  function mainWindow() {
+    for (const shown of panel.windows.values()) if (shown.info.visible) return shown;
+    return panel.windows.values().next().value;
+  }
+
+  // The window's place on the screen for a position code of the panel
+  // configuration: 0 1 2 along the top, 3 4 5 through the middle, 6 7 8 along
+  // the bottom.
+  function place(position, width, height, areaWidth, areaHeight, top) {
+    const column = position % 3;
+    const row = Math.floor(position / 3);
+    const left = column === 0 ? 0 : column === 1 ? (areaWidth - width) / 2 : areaWidth - width;
+    const down = row === 0 ? top : row === 1 ? top + (areaHeight - top - height) / 2
+                                              : areaHeight - height;
+    return { left: Math.max(0, left), top: Math.max(top, down) };
+  }
+
+  function layout() {
+    const main = mainWindow();
+    if (!main) return;
+    const areaWidth = innerWidth;
+    const areaHeight = innerHeight;
+    // The main panel whole on the screen; the others at the same scale where
+    // they fit, else smaller.
+    const scale = Math.min(areaWidth / main.info.width, areaHeight / main.info.height);
+    let z = 1;
+    for (const number of order) {
+      const shown = panel.windows.get(number);
+      const isMain = shown === main;
+      const room = isMain ? 0 : BAR_HEIGHT;
+      const fit = isMain ? scale : Math.min(scale, 0.96 * areaWidth / shown.info.width,
+                                            0.96 * (areaHeight - room) / shown.info.height);
+      const width = Math.round(shown.info.width * fit);
+      const height = Math.round(shown.info.height * fit);
+      const at = place(shown.info.position, width, height, areaWidth, areaHeight, room);
+      Object.assign(shown.element.style, {
+        left: `${Math.round(at.left)}px`, top: `${Math.round(at.top)}px`,
+        width: `${width}px`, height: `${height}px`, zIndex: String(isMain ? 0 : ++z),
+      });
+    }
+  }
+
+  function pictureOf(shown, event) {
+    const box = shown.canvas.getBoundingClientRect();
+    return {
+      x: (event.clientX - box.left) * shown.canvas.width / box.width,
+      y: (event.clientY - box.top) * shown.canvas.height / box.height,
+    };
+  }
+
+  function words(...parts) {
+    return parts.map((part) => (typeof part === 'number' ? part.toFixed(2) : part)).join(' ');
+  }
+
+  function flushMove() {
+    if (pendingMove) send(words('move', pendingMove.x, pendingMove.y));
+    pendingMove = null;
+  }
+
+  function listen(shown) {
+    const canvas = shown.canvas;
+    const number = shown.info.number;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (!event.isPrimary || event.button > 0) return;
+      event.preventDefault();
+      canvas.setPointerCapture(event.pointerId);
+      const at = pictureOf(shown, event);
+      pressed = { number };
+      send(words('down', String(number), at.x, at.y));
+      showHelp('');
+      clearTimeout(helpTimer);
+      // A long press asks for the help text without letting go.
+      helpWanted = false;
+      helpTimer = setTimeout(() => {
+        helpWanted = true;
+        lastPoint = { number, x: at.x, y: at.y, clientX: event.clientX, clientY: event.clientY };
+        send(words('point', String(number), at.x, at.y));
+      }, event.pointerType === 'mouse' ? 1e9 : LONG_PRESS_MS);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (!event.isPrimary) return;
+      const at = pictureOf(shown, event);
+      if (pressed) {
+        if (!pendingMove) requestAnimationFrame(flushMove);
+        pendingMove = at;
+        return;
+      }
+      if (event.pointerType !== 'mouse') return;
+      // Hovering: what the pointer would do here, and after a rest, the help.
+      lastPoint = { number, x: at.x, y: at.y, clientX: event.clientX, clientY: event.clientY };
+      showHelp('');
+      clearTimeout(helpTimer);
+      helpWanted = false;
+      helpTimer = setTimeout(() => {
+        helpWanted = true;
+        showHelp(panel.help, lastPoint.clientX, lastPoint.clientY);
+      }, HELP_DELAY_MS);
+      if (!pointTimer) {
+        pointTimer = setTimeout(() => {
+          pointTimer = 0;
+          if (lastPoint) send(words('point', String(lastPoint.number), lastPoint.x, lastPoint.y));
+        }, POINT_EVERY_MS);
+      }
+    });
+    const letGo = (event) => {
+      if (!event.isPrimary || !pressed) return;
+      flushMove();
+      pressed = null;
+      send('up');
+      clearTimeout(helpTimer);
+      if (event.pointerType !== 'mouse') setTimeout(() => showHelp(''), 1500);
+    };
+    canvas.addEventListener('pointerup', letGo);
+    canvas.addEventListener('pointercancel', letGo);
+    canvas.addEventListener('pointerleave', () => {
+      if (pressed) return;
+      lastPoint = null;
+      clearTimeout(helpTimer);
+      showHelp('');
+    });
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
+
+  function makeWindow(info) {
+    const element = document.createElement('div');
+    element.className = 'window';
+    element.hidden = true;
+    const canvas = document.createElement('canvas');
+    canvas.width = info.width;
+    canvas.height = info.height;
+    canvas.dataset.window = String(info.number);
+    element.append(canvas);
+    const shown = { info, element, canvas, context: canvas.getContext('2d'), painted: false };
+    if (info.visible && ![...panel.windows.values()].some((other) => other.info.visible)) {
+      element.classList.add('main');
+    } else {
+      const bar = document.createElement('div');
+      bar.className = 'bar';
+      const title = document.createElement('span');
+      title.textContent = info.title || `Window ${info.number}`;
+      const close = document.createElement('button');
+      close.className = 'close';
+      close.textContent = '×';
+      close.title = 'Close';
+      close.addEventListener('click', () => send(`toggle ${info.number}`));
+      bar.append(title, close);
+      element.append(bar);
+    }
+    listen(shown);
+    root.append(element);
+    return shown;
+  }
+
+  function setOpen(open) {
+    order = order.filter((number) => open.includes(number));
+    for (const number of open) if (!order.includes(number)) order.push(number);
+    panel.open = open;
+    for (const [number, shown] of panel.windows) shown.element.hidden = !open.includes(number);
+    layout();
+    checkReady();
+  }
+
+  function checkReady() {
+    panel.ready = panel.open.every((number) => panel.windows.get(number)?.painted);
+  }
+
+  function onText(message) {
+    if (message.type === 'hello') {
+      root.replaceChildren();
+      panel.windows.clear();
+      order = [];
+      for (const info of message.windows) panel.windows.set(info.number, makeWindow(info));
+      setOpen(message.open);
+      onText({ type: 'stale', stale: message.stale });
+    } else if (message.type === 'open') {
+      setOpen(message.open);
+    } else if (message.type === 'point') {
+      panel.help = message.help;
+      const cursor = CURSORS[message.cursor] || 'pointer';
+      for (const shown of panel.windows.values()) shown.canvas.style.cursor = cursor;
+      if (helpWanted && lastPoint) showHelp(message.help, lastPoint.clientX, lastPoint.clientY);
+    } else if (message.type === 'stale') {
+      panel.stale = message.stale;
+      if (message.stale) setStatus('STALE: the live feed has stopped', 'stale');
+      else setStatus('Connected', 'ok');
+    }
+  }
+
+  function onPicture(data) {
+    const head = new DataView(data, 0, 10);
+    const number = head.getUint16(0, true);
+    const x = head.getUint16(2, true);
+    const y = head.getUint16(4, true);
+    const decoding = createImageBitmap(new Blob([new Uint8Array(data, 10)], { type: 'image/png' }));
+    // Decoded side by side, painted in the order they came.
+    painting = painting.then(() => decoding).then((bitmap) => {
+      const shown = panel.windows.get(number);
+      if (shown) {
+        shown.context.drawImage(bitmap, x, y);
+        shown.painted = true;
+      }
+      bitmap.close();
+      panel.pictures += 1;
+      panel.lastPicture = performance.now();
+      checkReady();
+    }).catch((error) => console.error('a picture could not be shown', error));
+  }
+
+  function connect() {
+    const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
+    const query = token ? `?token=${encodeURIComponent(token)}` : '';
+    socket = new WebSocket(`${scheme}${location.host}/ws${query}`);
+    socket.binaryType = 'arraybuffer';
+    socket.onopen = () => setStatus('Connected', 'ok');
+    socket.onmessage = (event) => {
+      if (typeof event.data === 'string') onText(JSON.parse(event.data));
+      else onPicture(event.data);
+    };
+    socket.onclose = (event) => {
+      panel.ready = false;
+      panel.closed = event.reason || `closed (${event.code})`;
+      pressed = null;
+      setStatus(`Disconnected: ${panel.closed}. Trying again…`, '');
+      setTimeout(connect, 2000);
+    };
+  }
+
+  addEventListener('resize', layout);
+  connect();
+})();

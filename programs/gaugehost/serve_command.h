@@ -1,0 +1,39 @@
+// gaugehost serve: the panel in any browser, live, operated by mouse and touch.
+//
+//   gaugehost serve PANEL_CFG [--aircraft PRESET | --feed ADDRESS:PORT
+//                   [--feed-reply ADDRESS:PORT]] [--listen ADDRESS:PORT]
+//                   [--token TOKEN] [--state FILE] [--modules DIR] [--event-log FILE]
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "endpoint.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tools {
+
+struct ServeArguments {
+    std::filesystem::path panel;
+    std::optional<std::filesystem::path> modules;
+    std::optional<std::filesystem::path> state;
+    std::string aircraft = "parked";
+    std::optional<feed::Endpoint> feed;
+    std::optional<feed::Endpoint> feed_reply;
+    std::optional<feed::Endpoint> listen;
+    std::optional<std::string> token;
+    std::optional<std::filesystem::path> event_log;
+};
+
+void add_serve_options(CLI::App& command, ServeArguments& arguments);
+
+// Serves until interrupted; exit status 0, or 1 when the panel cannot be
+// loaded or the address cannot be listened on.
+int serve_command(const ServeArguments& arguments,
+                  const std::filesystem::path& default_module_folder);
+
+}  // namespace tools
