@@ -173,7 +173,9 @@ const render::WindowFrame& PanelSession::draw_frame(const panel::Window& window)
     return frame;
 }
 
-bool PanelSession::stale() const { return feed_ && feed_->status(real_seconds_).stale; }
+bool PanelSession::stale() const {
+    return feed_ && feed_->status(real_seconds_).stale;
+}
 
 render::Image PanelSession::draw(const panel::Window& window) {
     // Overlays are painted on the copy; the frame stays as drawn.
