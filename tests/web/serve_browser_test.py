@@ -32,6 +32,8 @@ DESKTOP = (1600, 1000)
 # each click area.
 RADIO_BUTTON = (0, 881, 33)          # Ostrel2!Toggle10: the radio stack window
 COM1_TRANSFER = (1, 114, 205)        # Radios!RadioComNav1: COM 1 transfer
+BARO_KNOB = (0, 719, 339)            # Ostrel0!Altimetro: setting knob, up arrow
+BARO_HELP = "barometric setting knob"
 THROTTLE = (0, 1450, 665)            # Ostrel2!Controls: the throttle lever's travel
 COM1_TRANSFER_EVENT = "COM 1"        # in every event line the transfer sends
 
@@ -121,6 +123,27 @@ def operate_the_panel(gaugehost, folder, driver, work):
             return [box.left + box.width / 2, box.top + box.height / 2];""")
         tablet.tap(x, y)
         desktop.wait_for("!window.gaugePanel.open.includes(1)", 10, "the radio stack to close")
+        # The rectangle's cursor and help: on hover with the mouse, on a long press
+        # with a finger.
+        x, y = other.screen_point(*BARO_KNOB)
+        desktop.actions("mouse", [{"type": "pointerMove", "duration": 0, "x": int(x), "y": int(y)},
+                                  {"type": "pointerMove", "duration": 100, "x": int(x) + 2,
+                                   "y": int(y)}])
+        desktop.wait_for("document.querySelector('canvas[data-window=\"0\"]').style.cursor "
+                         "=== 'n-resize'", 5, "the up-arrow cursor")
+        shown = desktop.wait_for("!document.getElementById('help').hidden && "
+                                 "document.getElementById('help').textContent", 5, "hover help")
+        check(shown == BARO_HELP, f"hover help reads {shown!r}")
+        x, y = page.screen_point(*BARO_KNOB)
+        before = len(event_lines(events))
+        tablet.tap(x, y, hold_ms=900)
+        shown = tablet.run("const help = document.getElementById('help');"
+                           "return help.hidden ? '' : help.textContent;")
+        check(shown == BARO_HELP, f"long-press help reads {shown!r}")
+        # Held, the knob repeats on host time as a held mouse button does.
+        steps = [line for line in event_lines(events)[before:] if "barometric setting up" in line]
+        check(len(steps) >= 3, f"a 0.9 s press on the setting knob stepped {len(steps)} time(s)")
+
         # A drag moves the throttle from cruise power to idle: its lever events go
         # out and the lever is drawn elsewhere.
         lever_before = page.canvas_url(0)

@@ -79,12 +79,13 @@ class Browser:
                      "--disable-component-update", "--disable-sync",
                      "--disable-dev-shm-usage", "--hide-scrollbars",
                      f"--user-data-dir={self.profile}", f"--window-size={width},{height}"]
+        options = {"binary": driver.chromium, "args": arguments}
         if touch:
-            arguments.append("--touch-events=enabled")
+            # A tablet: its screen is the page's viewport, and it has touch.
+            options["mobileEmulation"] = {"deviceMetrics": {
+                "width": width, "height": height, "pixelRatio": 1.0, "touch": True}}
         capabilities = {"capabilities": {"alwaysMatch": {
-            "browserName": "chrome",
-            "goog:chromeOptions": {"binary": driver.chromium, "args": arguments},
-        }}}
+            "browserName": "chrome", "goog:chromeOptions": options}}}
         value = driver.call("POST", "/session", capabilities, timeout=120)
         self.session = value["sessionId"]
         self.base = f"/session/{self.session}"

@@ -173,8 +173,9 @@
     };
     canvas.addEventListener('pointerup', letGo);
     canvas.addEventListener('pointercancel', letGo);
-    canvas.addEventListener('pointerleave', () => {
-      if (pressed) return;
+    canvas.addEventListener('pointerleave', (event) => {
+      // A finger leaves as it lifts: its help stays a moment (letGo).
+      if (pressed || event.pointerType !== 'mouse') return;
       lastPoint = null;
       clearTimeout(helpTimer);
       showHelp('');
