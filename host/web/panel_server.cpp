@@ -7,6 +7,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -619,7 +620,10 @@ void PanelServer::Impl::leave(Browser& browser) {
 }
 
 void PanelServer::Impl::act(Browser& browser, const BrowserMessage& message) {
+    // Only what the browsers see can be pointed at: a closed window's gauges
+    // take no clicks.
     const auto window_numbered = [&](int number) -> const panel::Window* {
+        if (std::ranges::find(open_, number) == open_.end()) return nullptr;
         return session_.config().window(number);
     };
     if (const auto* down = std::get_if<PointerDown>(&message)) {
@@ -644,7 +648,7 @@ void PanelServer::Impl::act(Browser& browser, const BrowserMessage& message) {
                                   ",\"help\":" + json_string(info.help) + "}"));
         return;
     } else if (const auto* toggle = std::get_if<ToggleWindow>(&message)) {
-        const panel::Window* window = window_numbered(toggle->window);
+        const panel::Window* window = session_.config().window(toggle->window);
         if (window == nullptr || !window->ident) return;
         session_.host().toggle_panel_window(*window->ident);
     }
