@@ -162,7 +162,7 @@ bool PanelSession::panel_lights() {
     return !std::isnan(value) && value != 0;
 }
 
-render::Image PanelSession::draw(const panel::Window& window) {
+const render::WindowFrame& PanelSession::draw_frame(const panel::Window& window) {
     render::RenderOptions options;
     options.selection_id = selection_.id();
     options.night = night;
@@ -170,8 +170,15 @@ render::Image PanelSession::draw(const panel::Window& window) {
     // Each window keeps its frame: a drawing repaints only what changed.
     render::WindowFrame& frame = frames_.try_emplace(window.number, window).first->second;
     scene_->draw_window_into(frame, options);
-    // The viewer paints its overlays on the copy; the frame stays as drawn.
-    const render::Image& drawn = frame.image();
+    return frame;
+}
+
+bool PanelSession::stale() const {
+    return feed_ && feed_->status(real_seconds_).stale;
+}
+
+render::Image PanelSession::draw(const panel::Window& window) {
+    const render::Image& drawn = draw_frame(window).image();
     render::Image image(drawn.width(), drawn.height());
     render::ContextPtr context = image.context();
     cairo_set_source_surface(context.get(), drawn.surface(), 0, 0);
@@ -179,7 +186,9 @@ render::Image PanelSession::draw(const panel::Window& window) {
     cairo_paint(context.get());
     render::check(context.get(), "copying a panel window");
     context.reset();
-    if (feed_ && feed_->status(real_seconds_).stale) render::mark_stale(image);
+    // This drawing's damage is not seen by a caller of draw_frame.
+    frames_.at(window.number).invalidate();
+    if (stale()) render::mark_stale(image);
     return image;
 }
 

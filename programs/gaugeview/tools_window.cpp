@@ -58,7 +58,7 @@ view::WindowPlace ToolsWindow::place() const {
     return place;
 }
 
-void ToolsWindow::process(const SDL_Event& event) {
+bool ToolsWindow::process(const SDL_Event& event) {
     std::uint32_t window = 0;
     switch (event.type) {
         case SDL_WINDOWEVENT:
@@ -84,7 +84,9 @@ void ToolsWindow::process(const SDL_Event& event) {
         default:
             break;
     }
-    if (window == 0 || window == id()) ImGui_ImplSDL2_ProcessEvent(&event);
+    if (window != 0 && window != id()) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    return true;
 }
 
 bool ToolsWindow::wants_keyboard() const {
