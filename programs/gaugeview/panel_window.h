@@ -1,7 +1,10 @@
 // One panel window on the screen: an SDL window that shows the window's
-// picture stretched over it, with the overlays over it. Only what changed
-// reaches the texture, and the window is presented only when something did
-// or the window system asked for it.
+// picture stretched over it, with the overlays over it. It draws into the
+// window's own surface, which the window system shows: at the picture's size
+// only the changed rectangles are copied and sent to the screen, and nothing
+// is sent when nothing changed. (A renderer would draw the whole window at
+// every present, which without a graphics card is a software rasteriser's
+// work for every pixel.)
 #pragma once
 
 #include <SDL.h>
@@ -35,35 +38,30 @@ class PanelWindow {
     // The picture point under a screen pixel of the window.
     view::PicturePoint picture_point(int x, int y) const;
 
-    // The window system lost or resized what the window shows: the next show
-    // presents it again.
-    void expose() { exposed_ = true; }
-    // The whole picture goes to the texture at the next show (it changed
-    // in a way its damage does not say).
-    void invalidate() { whole_ = true; }
+    // The window system lost, resized or showed again what the window shows:
+    // the next show draws and sends the whole window.
+    void expose() { whole_ = true; }
 
-    // Brings the texture up to date with the picture, of which `damage` says
-    // what changed since the last show, and the overlays, then presents the
-    // window if anything changed or it was exposed. `spots`: the window's
-    // hotspots, when the overlays show them. Returns true when it presented.
+    // Brings the window up to date with the picture, of which `damage` says
+    // what changed since the last show, and the overlays; sends to the screen
+    // only what changed. `spots`: the window's hotspots, when the overlays
+    // show them. Returns true when it sent anything.
     bool show(const render::Image& picture, const std::vector<render::Box>& damage,
               const Overlays& overlays, const std::vector<view::Hotspot>& spots);
 
   private:
-    bool make_texture(int width, int height);
-    void upload(const render::Image& source, const render::Box& box);
+    // Copies the rectangles of `source` to the window (scaled when the window
+    // is not at the picture's size) and sends them to the screen.
+    bool present(const render::Image& source, const std::vector<render::Box>& boxes);
 
     const panel::Window* window_;
     SDL_Window* sdl_window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int texture_width_ = 0;
-    int texture_height_ = 0;
+    int picture_width_ = 0;
+    int picture_height_ = 0;
     // The picture with the overlays drawn over it, kept only while there are
     // overlays; without them the texture takes the picture's own pixels.
     std::optional<render::Image> composed_;
     Overlays shown_overlays_;
-    bool exposed_ = true;
     bool whole_ = true;
 };
 

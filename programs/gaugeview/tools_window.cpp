@@ -28,7 +28,10 @@ ToolsWindow::ToolsWindow(const view::WindowPlace& place) {
                                SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot open the tools window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // The software renderer: the panels change a few times a second at most, and
+    // without a graphics card an OpenGL renderer rasterises in software anyway,
+    // at many times the cost.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(std::string("cannot draw the tools window: ") + SDL_GetError());
