@@ -112,10 +112,12 @@ int main(int argc, char** argv) {
     goals.ratio("one-needle frame / full frame", "one_needle_frame", "full_frame", 0.05, true,
                 true);
     goals.informative("frame at 2x / full frame", "frame_2x", "full_frame");
+    goals.informative("viewer frame / full frame", "viewer_frame", "full_frame");
     goals.no_allocations("update_pass");
     goals.no_allocations("full_frame");
     goals.no_allocations("one_needle_frame");
     goals.no_allocations("frame_2x");
+    goals.no_allocations("viewer_frame");
     std::printf(goals.all_met() ? "Every goal is met.\n" : "Not every goal is met.\n");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "allocation_counter.h"
@@ -20,6 +21,9 @@ struct Shared {
     std::vector<std::unique_ptr<render::WindowFrame>> frames_2x;
     // Pictures of the windows' sizes for the blit floor.
     std::vector<render::Image> blit_targets;
+    // What stands for each window's surface on the screen in the viewer
+    // frame: the damaged rectangles are copied into it.
+    std::vector<std::vector<std::uint32_t>> screens;
     MovingNeedle needle;
 
     Shared() {
@@ -27,6 +31,8 @@ struct Shared {
             frames_2x.push_back(std::make_unique<render::WindowFrame>(frame->window(), 2.0));
             panel.scene->paint_frame(*frames_2x.back(), panel.options);
             blit_targets.emplace_back(frame->image().width(), frame->image().height());
+            screens.emplace_back(static_cast<std::size_t>(frame->image().width()) *
+                                 frame->image().height());
         }
         needle = panel.find_moving_needle();
     }
@@ -232,6 +238,48 @@ void one_needle_frame(benchmark::State& state) {
     });
 }
 
+// Copies the box of the picture into the screen, row by row, as the viewer
+// copies a damaged rectangle into its window's surface.
+void copy_box(const render::Image& picture, const render::Box& box, std::uint32_t* screen) {
+    cairo_surface_t* surface = picture.surface();
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    for (int y = box.y0; y < box.y1; ++y)
+        std::memcpy(screen + static_cast<std::ptrdiff_t>(y) * picture.width() + box.x0,
+                    pixels + static_cast<std::ptrdiff_t>(y) * stride + 4 * box.x0,
+                    4 * static_cast<std::size_t>(box.width()));
+}
+
+// What the viewer does at each of its 18 updates a second with the flight
+// moving: the windows' gauges updated, what changed painted (no
+// invalidate), and the damaged rectangles copied to the screen.
+void viewer_frame(benchmark::State& state) {
+    with_panel(state, [&](Shared& shared) {
+        BenchPanel& panel = shared.panel;
+        std::uint64_t step = 0;
+        std::uint64_t allocations = 0;
+        double damaged = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            panel.vary(++step);
+            state.ResumeTiming();
+            const AllocationCount count;
+            for (std::size_t at = 0; at < panel.frames.size(); ++at) {
+                render::WindowFrame& frame = *panel.frames[at];
+                panel.scene->update_window(frame.window());
+                for (const render::Box& box : panel.scene->paint_frame(frame, panel.options)) {
+                    copy_box(frame.image(), box, shared.screens[at].data());
+                    damaged += box.width() * box.height();
+                }
+            }
+            allocations += count.total();
+        }
+        report_allocations(state, allocations);
+        state.counters["damaged_pixels"] =
+            benchmark::Counter(damaged, benchmark::Counter::kAvgIterations);
+    });
+}
+
 void frame_2x(benchmark::State& state) {
     with_panel(state, [&](Shared& shared) {
         BenchPanel& panel = shared.panel;
@@ -264,5 +312,6 @@ BENCHMARK(full_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(blit_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(one_needle_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(viewer_frame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench

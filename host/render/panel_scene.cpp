@@ -7,7 +7,7 @@
 
 #include "bitmaps.h"
 #include "bmp_file.h"
-#include "host_log.h"
+#include "host_observer.h"
 
 namespace render {
 namespace {
@@ -18,6 +18,22 @@ constexpr double kPanelGrey = 0.16;
 std::string line_of(const panel::PanelConfig& config, int line) {
     return config.file.string() + ":" + std::to_string(line) + ": ";
 }
+
+// A gauge's errors, caught while it updates. Only errors: recording its
+// look-ups and events too (a HostLog) would allocate at every update.
+class ErrorCollector final : public host::HostObserver {
+  public:
+    explicit ErrorCollector(host::Host& host) : host_(host) { host_.attach(*this); }
+    ~ErrorCollector() override { host_.detach(*this); }
+    ErrorCollector(const ErrorCollector&) = delete;
+    ErrorCollector& operator=(const ErrorCollector&) = delete;
+    void on_error(const std::string& message) override { errors.push_back(message); }
+
+    std::vector<std::string> errors;
+
+  private:
+    host::Host& host_;
+};
 
 }  // namespace
 
@@ -92,11 +108,11 @@ void PanelScene::update_window(const panel::Window& window) {
     for (const PlacedGauge& gauge : placed_.gauges) {
         if (gauge.window != &window) continue;
         // Attaching and detaching allocate nothing once the host has had an
-        // observer, nor does an empty log.
-        host::HostLog log(host_);
+        // observer, nor does a gauge without errors.
+        ErrorCollector caught(host_);
         host_.update(*gauge.placement);
-        if (log.errors().empty()) continue;
-        for (std::string& problem : errors_naming(log.errors(), 0, gauge.placement->alias()))
+        if (caught.errors.empty()) continue;
+        for (std::string& problem : errors_naming(caught.errors, 0, gauge.placement->alias()))
             problems_.push_back(std::move(problem));
     }
     if (problems_.size() > 2 * kProblemsKept)

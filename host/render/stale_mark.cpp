@@ -6,9 +6,13 @@ namespace render {
 
 void mark_stale(Image& picture) {
     const ContextPtr context = picture.context();
-    cairo_t* cr = context.get();
-    const double width = picture.width();
-    const double height = std::max(14.0, std::min(40.0, picture.height() / 12.0));
+    mark_stale(context.get(), picture.width(), picture.height());
+}
+
+void mark_stale(cairo_t* cr, int picture_width, int picture_height) {
+    cairo_save(cr);
+    const double width = picture_width;
+    const double height = std::max(14.0, std::min(40.0, picture_height / 12.0));
     cairo_set_source_rgba(cr, 0.55, 0.0, 0.0, 0.85);
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_fill(cr);
@@ -21,6 +25,7 @@ void mark_stale(Image& picture) {
     cairo_move_to(cr, (width - extents.width) / 2 - extents.x_bearing,
                   height / 2 - extents.height / 2 - extents.y_bearing);
     cairo_show_text(cr, text);
+    cairo_restore(cr);
     check(cr, "marking a picture stale");
 }
 

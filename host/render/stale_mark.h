@@ -8,5 +8,8 @@ namespace render {
 
 // Draws a red-bordered "FEED STALE" label across the top of the picture.
 void mark_stale(Image& picture);
+// The same through a context of a picture `width` x `height` (the viewer draws
+// it over its window, clipped to what it repaints).
+void mark_stale(cairo_t* cr, int width, int height);
 
 }  // namespace render

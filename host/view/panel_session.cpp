@@ -178,7 +178,6 @@ bool PanelSession::stale() const {
 }
 
 render::Image PanelSession::draw(const panel::Window& window) {
-    // Overlays are painted on the copy; the frame stays as drawn.
     const render::Image& drawn = draw_frame(window).image();
     render::Image image(drawn.width(), drawn.height());
     render::ContextPtr context = image.context();
@@ -187,6 +186,8 @@ render::Image PanelSession::draw(const panel::Window& window) {
     cairo_paint(context.get());
     render::check(context.get(), "copying a panel window");
     context.reset();
+    // This drawing's damage is not seen by a caller of draw_frame.
+    frames_.at(window.number).invalidate();
     if (stale()) render::mark_stale(image);
     return image;
 }

@@ -99,7 +99,7 @@ class PanelSession {
     // paused or not.
     void advance(double real_milliseconds);
     // The live feed's state; none without a feed. A stale feed marks every
-    // window's picture.
+    // picture draw() gives.
     std::optional<feed::FeedStatus> feed_status() const;
     // The port the feed listens on (its own choice when the options said 0).
     std::optional<std::uint16_t> feed_port() const;
@@ -112,14 +112,19 @@ class PanelSession {
     // runs for hours at the same memory.
     void end_frame() { log_.trim(); }
 
-    // Updates the window's gauges and draws it. Reads no file.
-    render::Image draw(const panel::Window& window);
-    // The same into the window's kept frame, painting only what changed: the
-    // caller reads frame.image() and uploads frame.damage(). The stale-feed
-    // mark is not in it (stale() says when to show one).
+    // Updates the window's gauges and paints what changed into the window's
+    // kept frame (render::WindowFrame): its image() is the picture, its
+    // damage() the rectangles this drawing painted, empty when nothing
+    // changed. No copy is made; the frame is valid until the session ends. The
+    // stale mark is not in it: callers that show a live feed draw it over the
+    // picture while stale() holds. Reads no file.
     const render::WindowFrame& draw_frame(const panel::Window& window);
-    // A live feed that has stopped: its values are old.
+    // True while a live feed is stale (no good datagram for a while).
     bool stale() const;
+    // A picture of its own of the window, stale mark included (screenshots,
+    // tests). It draws through the same kept frame and leaves it to be painted
+    // whole at the next draw_frame, so a caller of draw_frame misses nothing.
+    render::Image draw(const panel::Window& window);
     // Every open window, one below the other with kWindowGap pixels between
     // them, for a picture of the whole panel; 1 x 1 when none is open.
     render::Image draw_open_windows();

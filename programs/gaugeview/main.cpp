@@ -64,6 +64,10 @@ int run(const view::ViewerArguments& arguments) {
                      "gaugehost render draws the panel into a picture\n";
         return 1;
     }
+    // The panel windows draw into their window surfaces: sent straight to the
+    // window system (X11 shared memory), not through an OpenGL texture that
+    // is drawn whole at every update (in software, without a graphics card).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << "gaugeview: no display: " << SDL_GetError() << "\n";
         return 1;

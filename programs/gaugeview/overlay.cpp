@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "stale_mark.h"
+
 namespace viewer {
 namespace {
 
@@ -34,12 +36,16 @@ bool holds(const view::Box& box, view::PicturePoint point) {
            point.y < box.top + box.height;
 }
 
-}  // namespace
+bool same_point(const std::optional<view::PicturePoint>& a,
+                const std::optional<view::PicturePoint>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->x == b->x && a->y == b->y;
+}
 
-void draw_hotspots(render::Image& picture, const std::vector<view::Hotspot>& spots,
+// Outlines every hotspot; the one under the pointer, if any, is filled and
+// labelled with its cursor, help id name and event or function.
+void draw_hotspots(cairo_t* cr, int width, int height, const std::vector<view::Hotspot>& spots,
                    std::optional<view::PicturePoint> pointer) {
-    render::ContextPtr context = picture.context();
-    cairo_t* cr = context.get();
     const view::Hotspot* hovered = nullptr;
     for (const view::Hotspot& spot : spots) {
         cairo_rectangle(cr, spot.box.left + 0.5, spot.box.top + 0.5, spot.box.width - 1,
@@ -54,15 +60,26 @@ void draw_hotspots(render::Image& picture, const std::vector<view::Hotspot>& spo
                         hovered->box.height);
         cairo_set_source_rgba(cr, 0, 1, 1, 0.35);
         cairo_fill(cr);
-        draw_label(cr, picture.width(), picture.height(), {pointer->x + 12, pointer->y + 16},
-                   hovered->text(), 0.75, 1, 1);
+        draw_label(cr, width, height, {pointer->x + 12, pointer->y + 16}, hovered->text(), 0.75, 1,
+                   1);
     }
 }
 
-void draw_tooltip(render::Image& picture, view::PicturePoint at, const std::string& text) {
-    render::ContextPtr context = picture.context();
-    draw_label(context.get(), picture.width(), picture.height(), {at.x + 12, at.y + 20}, text, 1, 1,
-               0.75);
+}  // namespace
+
+bool operator==(const Overlays& a, const Overlays& b) {
+    return a.stale == b.stale && a.hotspots == b.hotspots && same_point(a.pointer, b.pointer) &&
+           a.tooltip == b.tooltip && a.tooltip_at.x == b.tooltip_at.x &&
+           a.tooltip_at.y == b.tooltip_at.y;
+}
+
+void draw_overlays(cairo_t* cr, int width, int height, const Overlays& overlays,
+                   const std::vector<view::Hotspot>& spots) {
+    if (overlays.stale) render::mark_stale(cr, width, height);
+    if (overlays.hotspots) draw_hotspots(cr, width, height, spots, overlays.pointer);
+    if (!overlays.tooltip.empty())
+        draw_label(cr, width, height, {overlays.tooltip_at.x + 12, overlays.tooltip_at.y + 20},
+                   overlays.tooltip, 1, 1, 0.75);
 }
 
 }  // namespace viewer

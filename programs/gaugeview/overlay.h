@@ -1,6 +1,8 @@
-// What the viewer draws over a window's picture: the hotspot overlay and the
-// tooltip of a help id.
+// What the viewer draws over a window's picture: the stale feed's mark, the
+// hotspot overlay and the tooltip of a help id.
 #pragma once
+
+#include <cairo.h>
 
 #include <optional>
 #include <string>
@@ -8,16 +10,26 @@
 
 #include "geometry.h"
 #include "hotspots.h"
-#include "image.h"
 
 namespace viewer {
 
-// Outlines every hotspot; the one under the pointer, if any, is filled and
-// labelled with its cursor, help id name and event or function.
-void draw_hotspots(render::Image& picture, const std::vector<view::Hotspot>& spots,
-                   std::optional<view::PicturePoint> pointer);
+// The overlays of one window as they stand; equal states draw the same
+// pixels, so a window draws them again only when its state changes.
+struct Overlays {
+    bool stale = false;
+    bool hotspots = false;
+    std::optional<view::PicturePoint> pointer;  // over this window, for the hotspots' label
+    std::string tooltip;                        // empty: none
+    view::PicturePoint tooltip_at;
 
-// A yellow box with the text just below and right of the point.
-void draw_tooltip(render::Image& picture, view::PicturePoint at, const std::string& text);
+    bool any() const { return stale || hotspots || !tooltip.empty(); }
+    friend bool operator==(const Overlays& a, const Overlays& b);
+};
+
+// Draws the overlays over a picture of `width` x `height` through `cr`
+// (clipped as the caller wishes); `spots` are the window's hotspots, used
+// when the overlay shows them.
+void draw_overlays(cairo_t* cr, int width, int height, const Overlays& overlays,
+                   const std::vector<view::Hotspot>& spots);
 
 }  // namespace viewer

@@ -1,13 +1,22 @@
 // One panel window on the screen: an SDL window that shows the window's
-// picture stretched over it.
+// picture stretched over it, with the overlays over it. It draws into the
+// window's own surface, which the window system shows: at the picture's size
+// only the changed rectangles are copied and sent to the screen, and nothing
+// is sent when nothing changed. (A renderer would draw the whole window at
+// every present, which without a graphics card is a software rasteriser's
+// work for every pixel.)
 #pragma once
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "geometry.h"
+#include "hotspots.h"
 #include "image.h"
+#include "overlay.h"
 #include "panel_config.h"
 #include "settings.h"
 
@@ -28,15 +37,32 @@ class PanelWindow {
 
     // The picture point under a screen pixel of the window.
     view::PicturePoint picture_point(int x, int y) const;
-    void show(const render::Image& picture);
+
+    // The window system lost, resized or showed again what the window shows:
+    // the next show draws and sends the whole window.
+    void expose() { whole_ = true; }
+
+    // Brings the window up to date with the picture, of which `damage` says
+    // what changed since the last show, and the overlays; sends to the screen
+    // only what changed. `spots`: the window's hotspots, when the overlays
+    // show them. Returns true when it sent anything.
+    bool show(const render::Image& picture, const std::vector<render::Box>& damage,
+              const Overlays& overlays, const std::vector<view::Hotspot>& spots);
 
   private:
+    // Copies the rectangles of `source` to the window (scaled when the window
+    // is not at the picture's size) and sends them to the screen.
+    bool present(const render::Image& source, const std::vector<render::Box>& boxes);
+
     const panel::Window* window_;
     SDL_Window* sdl_window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int texture_width_ = 0;
-    int texture_height_ = 0;
+    int picture_width_ = 0;
+    int picture_height_ = 0;
+    // The picture with the overlays drawn over it, kept only while there are
+    // overlays; without them the texture takes the picture's own pixels.
+    std::optional<render::Image> composed_;
+    Overlays shown_overlays_;
+    bool whole_ = true;
 };
 
 }  // namespace viewer

@@ -28,7 +28,10 @@ ToolsWindow::ToolsWindow(const view::WindowPlace& place) {
                                SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot open the tools window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // The software renderer: the panels change a few times a second at most, and
+    // without a graphics card an OpenGL renderer rasterises in software anyway,
+    // at many times the cost.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(std::string("cannot draw the tools window: ") + SDL_GetError());
@@ -58,7 +61,7 @@ view::WindowPlace ToolsWindow::place() const {
     return place;
 }
 
-void ToolsWindow::process(const SDL_Event& event) {
+bool ToolsWindow::process(const SDL_Event& event) {
     std::uint32_t window = 0;
     switch (event.type) {
         case SDL_WINDOWEVENT:
@@ -84,7 +87,9 @@ void ToolsWindow::process(const SDL_Event& event) {
         default:
             break;
     }
-    if (window == 0 || window == id()) ImGui_ImplSDL2_ProcessEvent(&event);
+    if (window != 0 && window != id()) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    return true;
 }
 
 bool ToolsWindow::wants_keyboard() const {

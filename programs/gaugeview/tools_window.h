@@ -31,8 +31,9 @@ class ToolsWindow {
 
     std::uint32_t id() const { return SDL_GetWindowID(window_); }
     view::WindowPlace place() const;
-    // Hands the event to Dear ImGui when it is this window's or no window's.
-    void process(const SDL_Event& event);
+    // Hands the event to Dear ImGui when it is this window's or no window's,
+    // and says whether it did.
+    bool process(const SDL_Event& event);
     // True while a text field has the keyboard.
     bool wants_keyboard() const;
 

@@ -1,6 +1,7 @@
 #include "viewer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "hotspots.h"
@@ -11,7 +12,18 @@ namespace viewer {
 namespace {
 
 constexpr std::uint64_t kTooltipDelayMs = 500;
-constexpr std::uint32_t kFrameMs = 33;
+// The simulator updates its gauges 18 times a second; so does the viewer's
+// host while time runs. A held button's repeats are in host time and come
+// with these updates.
+constexpr double kUpdateMs = 1000.0 / 18;
+// How often a live feed is read: FlightGear sends up to 20 datagrams a second.
+constexpr std::uint64_t kFeedPollMs = 50;
+// The tools window's readings (host time, variables, the feed) while they
+// move: four times a second is plenty for reading them.
+constexpr std::uint64_t kToolsMs = 250;
+// Dear ImGui frames after one of its window's events: a click or a hover
+// shows in the frame after the one that sees it.
+constexpr int kToolsFramesPerEvent = 2;
 constexpr double kControlStep = 0.1;
 constexpr view::WindowPlace kToolsPlace{40, 40, 560, 720};
 
@@ -72,8 +84,10 @@ void Viewer::sync_windows() {
         at = windows_.erase(at);
     }
     for (const panel::Window* window : open)
-        if (!windows_.contains(window->number))
+        if (!windows_.contains(window->number)) {
             windows_[window->number] = std::make_unique<PanelWindow>(*window, first_place(*window));
+            panel_due_ = true;
+        }
 }
 
 PanelWindow* Viewer::window_with_id(std::uint32_t id) {
@@ -83,26 +97,94 @@ PanelWindow* Viewer::window_with_id(std::uint32_t id) {
 }
 
 void Viewer::run() {
-    std::uint64_t last = SDL_GetTicks64();
+    last_wake_ = SDL_GetTicks64();
+    next_update_ = static_cast<double>(last_wake_);
+    next_poll_ = last_wake_;
+    next_tools_ = last_wake_;
     while (running_) {
-        const std::uint64_t start = SDL_GetTicks64();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
-        session_.advance(static_cast<double>(start - last));
-        last = start;
+        const bool got = wait(event);
+        const std::uint64_t now = SDL_GetTicks64();
+        // The time slept passed under the state it had (paused or not).
+        advance(now);
+        if (got) {
+            handle(event);
+            while (SDL_PollEvent(&event)) handle(event);
+        }
         sync_windows();
         // Every panel window closed by its button: the tools still run.
         if (windows_.empty() && !tools_) running_ = false;
-        draw_windows();
-        if (tools_) tools_->draw(session_, state_);
+        const bool live = !session_.paused || session_.feed_port().has_value();
+        if (tools_ && (tools_frames_ > 0 || (live && now >= next_tools_))) {
+            // What the tools changed (pause, night, a variable) shows at once.
+            if (tools_frames_ > 0) panel_due_ = true;
+            tools_->draw(session_, state_);
+            tools_frames_ = std::max(0, tools_frames_ - 1);
+            next_tools_ = now + kToolsMs;
+        }
+        if (panel_due_) draw_windows(now);
         session_.end_frame();
-        const std::uint64_t spent = SDL_GetTicks64() - start;
-        if (spent < kFrameMs) SDL_Delay(static_cast<std::uint32_t>(kFrameMs - spent));
     }
 }
 
+bool Viewer::wait(SDL_Event& event) {
+    const std::optional<std::uint64_t> due = next_due();
+    if (!due) return SDL_WaitEvent(&event) == 1;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (*due <= now) return SDL_PollEvent(&event) == 1;
+    return SDL_WaitEventTimeout(&event,
+                                static_cast<int>(std::min<std::uint64_t>(*due - now, 1000))) == 1;
+}
+
+std::optional<std::uint64_t> Viewer::next_due() const {
+    std::optional<std::uint64_t> due;
+    const auto sooner = [&due](std::uint64_t tick) {
+        if (!due || tick < *due) due = tick;
+    };
+    if (panel_due_ || (tools_ && tools_frames_ > 0)) return last_wake_;
+    if (!session_.paused || panel_moving_)
+        sooner(static_cast<std::uint64_t>(std::ceil(next_update_)));
+    const bool feed = session_.feed_port().has_value();
+    if (feed) sooner(next_poll_);
+    if (pointer_window_ != nullptr && !tooltip_checked_)
+        sooner(pointer_still_since_ + kTooltipDelayMs);
+    if (tools_ && (!session_.paused || feed)) sooner(next_tools_);
+    return due;
+}
+
+void Viewer::advance(std::uint64_t now) {
+    session_.advance(static_cast<double>(now - last_wake_));
+    last_wake_ = now;
+    if (session_.feed_port()) {
+        // New datagrams, or the feed going stale or coming back, show.
+        std::optional<feed::FeedStatus> status = session_.feed_status();
+        if (!feed_seen_ || status->datagrams != feed_seen_->datagrams ||
+            status->stale != feed_seen_->stale) {
+            panel_due_ = true;
+            tools_frames_ = std::max(tools_frames_, 1);
+        }
+        feed_seen_ = std::move(status);
+        if (now >= next_poll_) next_poll_ = now + kFeedPollMs;
+    }
+    // Paused, the host still updates while its last drawing moved something
+    // (a click's effect), and rests once nothing moves.
+    if (session_.paused && !panel_moving_) {
+        next_update_ = static_cast<double>(now);
+    } else if (static_cast<double>(now) >= next_update_) {
+        panel_due_ = true;
+        next_update_ += kUpdateMs;
+        if (next_update_ <= static_cast<double>(now)) next_update_ = now + kUpdateMs;
+    }
+    if (pointer_window_ != nullptr && !tooltip_checked_ &&
+        now >= pointer_still_since_ + kTooltipDelayMs)
+        panel_due_ = true;
+}
+
 void Viewer::handle(const SDL_Event& event) {
-    if (tools_) tools_->process(event);
+    // Any event may change what the panel shows (a drawing that finds no change
+    // costs an update pass); the tools window's own events redraw it.
+    panel_due_ = true;
+    if (tools_ && tools_->process(event)) tools_frames_ = kToolsFramesPerEvent;
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;
@@ -122,6 +204,9 @@ void Viewer::handle(const SDL_Event& event) {
             } else if (event.window.event == SDL_WINDOWEVENT_LEAVE &&
                        pointer_window_ == window_with_id(event.window.windowID)) {
                 pointer_window_ = nullptr;
+            } else if (PanelWindow* window = window_with_id(event.window.windowID)) {
+                // Exposed, resized, shown again: the screen needs the picture.
+                window->expose();
             }
             break;
         case SDL_MOUSEMOTION:
@@ -129,6 +214,7 @@ void Viewer::handle(const SDL_Event& event) {
                 pointer_window_ = window;
                 pointer_ = window->picture_point(event.motion.x, event.motion.y);
                 pointer_still_since_ = SDL_GetTicks64();
+                tooltip_checked_ = false;
                 // A drag follows the pointer in the window it started in only:
                 // SDL reports a window entered with that window's coordinates.
                 if (window == pressed_window_) session_.move(pointer_);
@@ -253,6 +339,7 @@ void Viewer::handle_key(const SDL_KeyboardEvent& key) {
             } else {
                 tools_ =
                     std::make_unique<ToolsWindow>(settings_.tools_window.value_or(kToolsPlace));
+                tools_frames_ = kToolsFramesPerEvent;
             }
             settings_.tools = tools_ != nullptr;
             break;
@@ -264,24 +351,37 @@ void Viewer::handle_key(const SDL_KeyboardEvent& key) {
     }
 }
 
-void Viewer::draw_windows() {
-    const std::uint64_t now = SDL_GetTicks64();
+void Viewer::draw_windows(std::uint64_t now) {
+    panel_due_ = false;
     if (pointer_window_ == nullptr) cursors_.show(-1);
+    bool painted = false;
     for (auto& [number, window] : windows_) {
-        render::Image picture = session_.draw(window->window());
-        const bool pointed = pointer_window_ == window.get();
-        if (state_.hotspots)
-            draw_hotspots(picture, view::hotspots(session_, window->window()),
-                          pointed ? std::optional(pointer_) : std::nullopt);
-        if (pointed) {
-            const view::PointInfo info = session_.info_at(window->window(), pointer_);
-            cursors_.show(info.cursor);
-            if (!state_.hotspots && !info.help.empty() &&
-                now - pointer_still_since_ >= kTooltipDelayMs)
-                draw_tooltip(picture, pointer_, info.help);
-        }
-        window->show(picture);
+        const render::WindowFrame& frame = session_.draw_frame(window->window());
+        painted |= !frame.damage().empty();
+        const Overlays overlays = overlays_of(*window, now);
+        std::vector<view::Hotspot> spots;
+        if (overlays.hotspots) spots = view::hotspots(session_, window->window());
+        window->show(frame.image(), frame.damage(), overlays, spots);
     }
+    panel_moving_ = painted;
+}
+
+Overlays Viewer::overlays_of(const PanelWindow& window, std::uint64_t now) {
+    Overlays overlays;
+    overlays.stale = session_.stale();
+    overlays.hotspots = state_.hotspots;
+    if (pointer_window_ != &window) return overlays;
+    const view::PointInfo info = session_.info_at(window.window(), pointer_);
+    cursors_.show(info.cursor);
+    const bool still = now >= pointer_still_since_ + kTooltipDelayMs;
+    if (still) tooltip_checked_ = true;
+    if (state_.hotspots) {
+        overlays.pointer = pointer_;
+    } else if (still && !info.help.empty()) {
+        overlays.tooltip = info.help;
+        overlays.tooltip_at = pointer_;
+    }
+    return overlays;
 }
 
 void Viewer::screenshot() {

@@ -109,6 +109,9 @@ check bench builds
 check bench builds --benchmark_filter=frame --benchmark_repetitions=3
 check bench refused --filter=frame
 check bench refused frame
+check bench builds viewer
+check bench refused viewer extra
+check bench refused viewer --benchmark_filter=frame
 
 check fuzz builds
 check fuzz builds 5

@@ -205,6 +205,40 @@ TEST_F(ScaledPanel, HeldButtonRepeatsAsHostTimePasses) {
     for (const host::KeyEvent& event : events()) EXPECT_EQ(event.id, ids::event::kAdfHundreds);
 }
 
+// The viewer's frames: the whole window at first, nothing when nothing
+// changed, only the changed gauge after a click, and the same pixels as a
+// whole repaint; draw() leaves the next frame whole so no change is missed.
+TEST_F(ScaledPanel, FramesRepaintOnlyWhatChanged) {
+    const render::WindowFrame& first = session.draw_frame(main());
+    EXPECT_EQ(first.damage(), (std::vector<render::Box>{{0, 0, 400, 400}}));
+    const render::WindowFrame& still = session.draw_frame(main());
+    EXPECT_EQ(&still, &first) << "the kept frame, not a copy";
+    EXPECT_TRUE(still.damage().empty());
+
+    // The throttle moved by its lever: a part of the window is painted, and
+    // the window holds the same pixels as when painted whole.
+    ASSERT_TRUE(session.press(main(), at("Ostrel2!Controls", 40, 105)));
+    session.release();
+    const render::WindowFrame& moved = session.draw_frame(main());
+    ASSERT_FALSE(moved.damage().empty());
+    int damaged = 0;
+    for (const render::Box& box : moved.damage()) damaged += box.width() * box.height();
+    EXPECT_LT(damaged, 400 * 400 / 4);
+    const auto pixels = [](const render::Image& image) {
+        std::vector<render::Rgba> all;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) all.push_back(image.pixel(x, y));
+        return all;
+    };
+    const std::vector<render::Rgba> partial = pixels(moved.image());
+
+    session.draw(main());
+    const render::WindowFrame& whole = session.draw_frame(main());
+    EXPECT_EQ(whole.damage(), (std::vector<render::Box>{{0, 0, 400, 400}}));
+    EXPECT_TRUE(pixels(whole.image()) == partial);
+    EXPECT_FALSE(session.stale()) << "no feed, never stale";
+}
+
 TEST_F(ScaledPanel, TimeMovesByRealTimeTimesTheScale) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -438,6 +472,7 @@ TEST(FeedSession, DatagramsMoveTheGaugesAndAStoppedFeedMarksThePicture) {
         session.advance(5);
     }
     ASSERT_EQ(session.feed_status()->applied, 1u);
+    EXPECT_FALSE(session.stale());
     EXPECT_EQ(session.host().variables().number(ids::token::kAirspeed), 0.5);
     EXPECT_DOUBLE_EQ(session.host().variables().number(ids::token::kThrottleLever), 0.5 * 16383);
 
@@ -445,10 +480,13 @@ TEST(FeedSession, DatagramsMoveTheGaugesAndAStoppedFeedMarksThePicture) {
     const render::Rgba fresh = session.draw(main).pixel(200, 2);
     session.advance(2500);  // no datagram for two and a half seconds
     EXPECT_TRUE(session.feed_status()->stale);
+    EXPECT_TRUE(session.stale());
     const render::Rgba stale = session.draw(main).pixel(200, 2);
     EXPECT_NE(fresh, stale);
     EXPECT_GT(stale.r, 100);  // the red band
     EXPECT_LT(stale.g, 60);
+    // The kept frame carries no mark: the viewer draws it over the picture.
+    EXPECT_EQ(session.draw_frame(main).image().pixel(200, 2), fresh);
 }
 
 }  // namespace
