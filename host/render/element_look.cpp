@@ -33,8 +33,26 @@ void paint_look(cairo_t* cr, const ElementLook& look) {
     if (cairo_matrix_invert(&to_picture) != CAIRO_STATUS_SUCCESS) return;
     cairo_pattern_set_matrix(pattern, &to_picture);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    // Only the pixels the turned picture can reach: its rectangle grown by the
+    // filter's one pixel, turned, clipped to the box. A needle across a dial
+    // covers a small part of its box, and each pixel costs a filtered sample.
+    const double width = look.picture->width();
+    const double height = look.picture->height();
+    const double corners[4][2] = {
+        {-1, -1}, {width + 1, -1}, {width + 1, height + 1}, {-1, height + 1}};
+    cairo_save(cr);
     cairo_rectangle(cr, look.box.x0, look.box.y0, look.box.width(), look.box.height());
+    cairo_clip(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (const auto& corner : corners) {
+        double x = corner[0];
+        double y = corner[1];
+        cairo_matrix_transform_point(&m, &x, &y);
+        cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace render
