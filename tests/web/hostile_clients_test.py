@@ -28,7 +28,9 @@ TOKEN = "hostile-test-token"
 MAX_BROWSERS = 16
 IDLE_TIMEOUT = 20         # seconds without a word from a browser, pings unanswered
 REQUEST_TIMEOUT = 10      # seconds for a request to come whole
-RESIDENT_MARGIN_KIB = 40 * 1024
+# Two clients that never read hold at most 4 MiB of pictures each, the bytes
+# that go out; the rest is slack.
+RESIDENT_MARGIN_KIB = 20 * 1024
 WINDOWS = [1, 2, 3, 5]    # opened and closed while clients sit without reading
 failures = []
 
