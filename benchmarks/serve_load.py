@@ -25,13 +25,12 @@ import math
 import os
 import statistics
 import sys
-import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from flight_replay import LoopingReplay, free_udp_port  # noqa: E402
-from serve_process import Server  # noqa: E402
+from serve_process import LargestResident, Server  # noqa: E402
 from ws_client import Watcher  # noqa: E402
 
 PANEL = os.path.join(ROOT, "panels", "default", "panel.cfg")
@@ -92,24 +91,6 @@ def percentile(values, share):
     return ordered[max(0, math.ceil(share * len(ordered)) - 1)]
 
 
-class Sampler:
-    """The server's largest resident size over a phase."""
-
-    def __init__(self, server):
-        self.server, self.largest, self.running = server, 0, True
-        self.thread = threading.Thread(target=self._run, daemon=True)
-        self.thread.start()
-
-    def _run(self):
-        while self.running and self.server.alive():
-            self.largest = max(self.largest, self.server.resident_kib())
-            time.sleep(0.5)
-
-    def stop(self):
-        self.running = False
-        self.thread.join()
-        return self.largest
-
 
 def measure_phase(name, gaugehost, seconds, options, replay=False):
     feed_port = free_udp_port() if replay else None
@@ -124,7 +105,7 @@ def measure_phase(name, gaugehost, seconds, options, replay=False):
             raise RuntimeError(f"{name}: no pictures came")
         time.sleep(SETTLE_SECONDS)
         print(f"{name}: measuring for {seconds} s ...", flush=True)
-        sampler = Sampler(server)
+        sampler = LargestResident(server, every=0.5)
         bytes0, pictures0, cpu0, start = (watcher.received_bytes, watcher.pictures,
                                           server.cpu_seconds(), time.monotonic())
         time.sleep(seconds)

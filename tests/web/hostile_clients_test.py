@@ -20,7 +20,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serve_process import Server  # noqa: E402
+from serve_process import LargestResident, Server  # noqa: E402
 from ws_client import (BINARY, TEXT, Closed, HandshakeRefused, Watcher,  # noqa: E402
                        WebSocket, frame)
 
@@ -174,24 +174,6 @@ def refused_messages(server, watcher):
                       f"{name}: the close reason '{closed.reason}' does not say '{reason}'")
 
 
-class ResidentSampler:
-    """The server's largest resident size while it runs."""
-
-    def __init__(self, server):
-        self.server, self.largest, self.running = server, server.resident_kib(), True
-        self.thread = threading.Thread(target=self._run, daemon=True)
-        self.thread.start()
-
-    def _run(self):
-        while self.running and self.server.alive():
-            self.largest = max(self.largest, self.server.resident_kib())
-            time.sleep(0.1)
-
-    def stop(self):
-        self.running = False
-        self.thread.join()
-        return self.largest
-
 
 def silent_connection(server, results):
     """Connects and says nothing; records how long until the server closes it."""
@@ -264,7 +246,7 @@ def main():
             time.sleep(0.3)
         time.sleep(1)
         files_before = server.open_files()
-        sampler = ResidentSampler(server)
+        sampler = LargestResident(server)
         resident_before = server.resident_kib()
 
         # The slow ones first: they sit there while the quick cases run.
