@@ -3,8 +3,9 @@
 
   benchmarks/serve_load.py [--taps N] [--no-browser] [GAUGEHOST]
 
-GAUGEHOST is a built program (default build/bench/bin/gaugehost, else
-build/native/bin/gaugehost); nothing is built here. On the complete panel, with
+GAUGEHOST is a built program with its modules in ../gauges (default
+build/bench/bin/gaugehost, else build/native/bin/gaugehost, whichever has
+them); nothing is built here. On the complete panel, with
 one WebSocket client reading everything, three phases of GAUGE_SERVE_SECONDS
 each (default 60) measure the bytes a second sent to the client, the pictures
 a second, the server's CPU (% of one core) and its resident size:
@@ -79,9 +80,11 @@ const sleep = (ms) => new Promise((wake) => setTimeout(wake, ms));
 
 
 def default_gaugehost():
+    # The first build that has the program and the modules beside it.
     for build in ("bench", "native"):
         path = os.path.join(ROOT, "build", build, "bin", "gaugehost")
-        if os.path.exists(path):
+        if os.path.exists(path) and os.path.exists(
+                os.path.join(ROOT, "build", build, "gauges", "Radios.so")):
             return path
     return os.path.join(ROOT, "build", "native", "bin", "gaugehost")
 
