@@ -2,7 +2,10 @@
 """`gaugehost serve` against hostile clients over loopback, while a
 well-behaved one watches the panel fly.
 
-  hostile_clients_test.py GAUGEHOST PANEL_CFG
+  hostile_clients_test.py GAUGEHOST PANEL_CFG [--sanitized]
+
+--sanitized: the program is built with the sanitizers, whose bookkeeping of
+freed memory makes the resident size no measure; it is printed, not checked.
 
 The server serves the complete panel with the aircraft model flying (pictures
 flow all the time) and a token. A well-behaved WebSocket client keeps reading
@@ -230,10 +233,11 @@ def tokens(server, watcher):
 
 
 def main():
-    if len(sys.argv) != 3:
+    sanitized = sys.argv[3:] == ["--sanitized"]
+    if len(sys.argv) != 3 and not sanitized:
         print(__doc__, file=sys.stderr)
         return 2
-    gaugehost, panel = sys.argv[1:]
+    gaugehost, panel = sys.argv[1:3]
     server = Server(gaugehost, panel, "--aircraft", "cruise", "--token", TOKEN)
     watcher = None
     try:
@@ -288,7 +292,7 @@ def main():
             check(IDLE_TIMEOUT - 2 < sat < IDLE_TIMEOUT + 5,
                   f"the client that never reads was not closed after the idle timeout "
                   f"({sat:.1f} s)")
-            check(grown < RESIDENT_MARGIN_KIB,
+            check(sanitized or grown < RESIDENT_MARGIN_KIB,
                   f"the server grew by {grown / 1024:.1f} MiB for two clients that never read")
             check(re.search(re.escape(chatty_peer) + r"\) closed",
                             server.log_text()[log_from:]) is None,
