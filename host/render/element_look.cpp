@@ -33,34 +33,8 @@ void paint_look(cairo_t* cr, const ElementLook& look) {
     if (cairo_matrix_invert(&to_picture) != CAIRO_STATUS_SUCCESS) return;
     cairo_pattern_set_matrix(pattern, &to_picture);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    // A picture turned across its box (a needle at an angle) reaches a small
-    // part of it, and each pixel costs a filtered sample: then only the pixels
-    // it can reach are filled, its rectangle grown by the filter's one pixel,
-    // turned, within the box. Otherwise the box is filled as it is.
-    const double width = look.picture->width();
-    const double height = look.picture->height();
-    const double reach = std::abs(m.xx * m.yy - m.xy * m.yx) * (width + 2) * (height + 2);
-    const double box_area = static_cast<double>(look.box.width()) * look.box.height();
-    if (reach * 2 > box_area) {
-        cairo_rectangle(cr, look.box.x0, look.box.y0, look.box.width(), look.box.height());
-        cairo_fill(cr);
-        return;
-    }
-    const double corners[4][2] = {
-        {-1, -1}, {width + 1, -1}, {width + 1, height + 1}, {-1, height + 1}};
-    cairo_save(cr);
     cairo_rectangle(cr, look.box.x0, look.box.y0, look.box.width(), look.box.height());
-    cairo_clip(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    for (const auto& corner : corners) {
-        double x = corner[0];
-        double y = corner[1];
-        cairo_matrix_transform_point(&m, &x, &y);
-        cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
     cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 }  // namespace render
