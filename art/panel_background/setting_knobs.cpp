@@ -12,12 +12,13 @@ struct KnobArea {
     std::string_view gauge;
     double native_width;  // of the gauge's face bitmap
     double x, y, side;    // the knob's click area in the face's pixels
+    bool pointer;         // a course knob with its index, as VOR 2's painted one
 };
 
 // The click areas of the knobs, as the gauges declare them.
 constexpr std::array kKnobAreas = {
-    KnobArea{"Ostrel0!Altimetro", 302, 6, 241, 64},
-    KnobArea{"Ostrel1!Vor1", 302, 2, 232, 64},
+    KnobArea{"Ostrel0!Altimetro", 302, 6, 241, 64, false},
+    KnobArea{"Ostrel1!Vor1", 302, 2, 232, 64, true},
 };
 
 }  // namespace
@@ -30,7 +31,10 @@ void paint_setting_knob(cairo_t* cr, const GaugeBox& box) {
         const double cy = box.y + (area.y + area.side / 2) * scale;
         // Most of the knob lies outside the face; the face hides the rest.
         const double radius = area.side * 0.42 * scale;
-        draw_concentric_knob(cr, cx, cy, radius, radius * 0.5);
+        if (area.pointer)
+            draw_pointer_knob(cr, cx, cy, radius, 0);
+        else
+            draw_concentric_knob(cr, cx, cy, radius, radius * 0.5);
     }
 }
 
