@@ -156,18 +156,22 @@ void controls(cairo_t* cr, const Frame& f) {
     console_path(cr, wide, narrow, right, top, shoulder, bottom, 1.5);
     set_colour(cr, kPlate);
     cairo_fill(cr);
-    slot(cr, f.x(-5), f.y(14), f.d(14), f.d(276));
-    slot(cr, f.x(158), f.y(14), f.d(14), f.d(270));
+    lit_guide(cr, f.x(-11), f.y(12), f.d(26), f.d(284), f.d(6));
+    slot(cr, f.x(-5), f.y(17), f.d(14), f.d(273));
+    lit_guide(cr, f.x(152), f.y(12), f.d(26), f.d(278), f.d(6));
+    slot(cr, f.x(158), f.y(17), f.d(14), f.d(267));
     plain_text(cr, "THROTTLE", f.x(14), f.y(30), f.d(11), false);
     plain_text(cr, "FULL", f.x(14), f.y(50), f.d(10), false);
     plain_text(cr, "IDLE", f.x(86), f.y(330), f.d(10), false);
-    right_text(cr, "MIXTURE", f.x(154), f.y(30), f.d(11));
+    right_text(cr, "MIXTURE", f.x(148), f.y(30), f.d(11));
     right_text(cr, "RICH", f.x(124), f.y(50), f.d(10));
     plain_text(cr, "LEAN", f.x(165), f.y(336), f.d(10), true);
 }
 
+// The knob's plate with a lit guide round the slot its shaft is pulled along.
 void carburettor_heat(cairo_t* cr, const Frame& f) {
     bevelled_plate(cr, f.box.x - 3, f.box.y - 3, f.box.width + 6, f.box.height + 6, 8, kPlate);
+    lit_guide(cr, f.x(12), f.y(6), f.d(25), f.d(200), f.d(6));
     slot(cr, f.x(20), f.y(14), f.d(9), f.d(184));
 }
 
@@ -345,6 +349,16 @@ void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {
         engraved_text(cr, below->second, cx, box.y + box.height + 16, 10);
     if (const auto above = headings().find(box.gauge); above != headings().end())
         engraved_text(cr, above->second.text, cx, box.y - above->second.rise, 10);
+}
+
+void lit_guide(cairo_t* cr, double x, double y, double width, double height, double radius) {
+    cairo_pattern_t* guide = cairo_pattern_create_linear(x, 0, x + width, 0);
+    cairo_pattern_add_color_stop_rgb(guide, 0, 0.62, 0.63, 0.65);
+    cairo_pattern_add_color_stop_rgb(guide, 1, 0.36, 0.37, 0.39);
+    rounded_rectangle(cr, x, y, width, height, radius);
+    cairo_set_source(cr, guide);
+    cairo_fill(cr);
+    cairo_pattern_destroy(guide);
 }
 
 void engraved_text(cairo_t* cr, const std::string& text, double cx, double baseline, double size) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing.h"
+#include "gauge_surrounds.h"
 
 namespace art {
 namespace {
@@ -55,26 +56,27 @@ void paint_lever(cairo_t* cr, const LeverArea& lever) {
     const double top = lever.y + 0.12 * lever.height;
     const double bottom = lever.y + 0.80 * lever.height;
 
+    lit_guide(cr, cx - 12, top - 12, 24, bottom - top + 24, 6);
     rounded_rectangle(cr, cx - 4, top - 4, 8, bottom - top + 8, 4);
     set_colour(cr, kSlot);
     cairo_fill(cr);
-    set_colour(cr, kPlateEdge);
-    cairo_set_line_width(cr, 1);
+    set_colour(cr, kLabel);
+    cairo_set_line_width(cr, 1.2);
     const int marks = lever.kind == LeverKind::kFlaps ? 4 : 5;
     for (int mark = 0; mark < marks; ++mark) {
         const double y = top + (bottom - top) * mark / (marks - 1);
-        cairo_move_to(cr, cx + 9, y);
-        cairo_line_to(cr, cx + 15, y);
+        cairo_move_to(cr, cx + 16, y);
+        cairo_line_to(cr, cx + 22, y);
     }
     cairo_stroke(cr);
     if (lever.kind == LeverKind::kFlaps) {
         const char* notches[] = {"10", "20"};
         for (int mark = 1; mark < 3; ++mark)
-            centred_text(cr, notches[mark - 1], cx + 28, top + (bottom - top) * mark / 3 + 4, 9);
+            centred_text(cr, notches[mark - 1], cx + 34, top + (bottom - top) * mark / 3 + 4, 9);
     }
-    centred_text(cr, look.top_end, cx, top - 10, 10);
-    centred_text(cr, look.bottom_end, cx, bottom + 20, 10);
-    centred_text(cr, look.label, cx, lever.y + lever.height - 0.04 * lever.height, 12);
+    centred_text(cr, look.top_end, cx, top - 16, 10);
+    centred_text(cr, look.bottom_end, cx, bottom + 24, 10);
+    centred_text(cr, look.label, cx, bottom + 44, 12);
 }
 
 }  // namespace
