@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "control_parts.h"
 #include "drawing.h"
 
 namespace art {
@@ -35,19 +36,17 @@ void soft_shadow(cairo_t* cr, const std::function<void(double)>& path) {
     }
 }
 
+constexpr Colour kBevelLight = {0.42, 0.43, 0.45};
+constexpr Colour kBevelDark = {0.05, 0.05, 0.06};
+
 // A plate with a bevelled edge: lit along the top and left, dark below.
 void bevelled_plate(cairo_t* cr, double x, double y, double width, double height, double radius,
                     Colour fill) {
     soft_shadow(cr, [&](double shift) {
         rounded_rectangle(cr, x + shift, y + shift, width, height, radius);
     });
-    cairo_pattern_t* edge = cairo_pattern_create_linear(x, y, x + width, y + height);
-    cairo_pattern_add_color_stop_rgb(edge, 0, 0.42, 0.43, 0.45);
-    cairo_pattern_add_color_stop_rgb(edge, 1, 0.05, 0.05, 0.06);
     rounded_rectangle(cr, x, y, width, height, radius);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    systems::fill_shaded(cr, x, y, x + width, y + height, kBevelLight, kBevelDark);
     rounded_rectangle(cr, x + 1.5, y + 1.5, width - 3, height - 3, std::max(0.0, radius - 1.5));
     set_colour(cr, fill);
     cairo_fill(cr);
@@ -146,13 +145,8 @@ void controls(cairo_t* cr, const Frame& f) {
         console_path(cr, wide + shift, narrow + shift, right + shift, top + shift, shoulder + shift,
                      bottom + shift, 0);
     });
-    cairo_pattern_t* edge = cairo_pattern_create_linear(wide, top, right, bottom);
-    cairo_pattern_add_color_stop_rgb(edge, 0, 0.42, 0.43, 0.45);
-    cairo_pattern_add_color_stop_rgb(edge, 1, 0.05, 0.05, 0.06);
     console_path(cr, wide, narrow, right, top, shoulder, bottom, 0);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    systems::fill_shaded(cr, wide, top, right, bottom, kBevelLight, kBevelDark);
     console_path(cr, wide, narrow, right, top, shoulder, bottom, 1.5);
     set_colour(cr, kPlate);
     cairo_fill(cr);
@@ -352,13 +346,8 @@ void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {
 }
 
 void lit_guide(cairo_t* cr, double x, double y, double width, double height, double radius) {
-    cairo_pattern_t* guide = cairo_pattern_create_linear(x, 0, x + width, 0);
-    cairo_pattern_add_color_stop_rgb(guide, 0, 0.62, 0.63, 0.65);
-    cairo_pattern_add_color_stop_rgb(guide, 1, 0.36, 0.37, 0.39);
     rounded_rectangle(cr, x, y, width, height, radius);
-    cairo_set_source(cr, guide);
-    cairo_fill(cr);
-    cairo_pattern_destroy(guide);
+    systems::fill_shaded(cr, x, 0, x + width, 0, {0.62, 0.63, 0.65}, {0.36, 0.37, 0.39});
 }
 
 void engraved_text(cairo_t* cr, const std::string& text, double cx, double baseline, double size) {
