@@ -83,6 +83,13 @@ sleep 0.3
 grep -q "^window toggle 10$" "$work/events.txt" ||
     fail "the event log lacks the window toggle while the viewer runs: $(cat "$work/events.txt")"
 
+# The viewer reads the X events in its own time (slowly under the sanitizers on
+# a busy machine); a quit must not overtake them.
+for _ in $(seq 300); do
+  grep -q "(throttle set) 0x302D" "$work/events.txt" && break
+  sleep 0.1
+done
+
 # SDL turns SIGTERM into a quit: the viewer writes its files on the way out.
 kill -TERM "$viewer_pid"
 for _ in $(seq 300); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.1; done
