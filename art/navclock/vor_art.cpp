@@ -21,10 +21,9 @@ constexpr int kToFromWidth = 31, kToFromHeight = 28;
 constexpr int kGlideslopeWidth = 30, kGlideslopeHeight = 22;
 constexpr int kIndexSize = 19;
 constexpr int kDotsEachSide = 5;
-// The glideslope marks stand this far from the needle's pivot, inside the
-// card's ring, short of the needle's tip.
+// The glideslope marks stand this far from the needle's pivot, short of its
+// tip and of the card's ring; VOR 2's dotted arc as far from its needle's.
 constexpr double kGlideslopeMarkReach = 150;
-// VOR 2's dotted arc, as far from the needle's pivot, stays inside the ring.
 constexpr double kArcReach = 150;
 
 struct Found {
