@@ -50,8 +50,10 @@ void paint_asi_dial(cairo_t* cr, const Scale& scale) {
     draw_tick(cr, cx, cy, scale.degrees(0), radii.major_inner, radii.outer, 3.2);
     for (int knots = 40; knots <= 160; knots += 20)
         draw_numeral(cr, scale, knots, std::to_string(knots), radii.numerals, 20);
-    draw_label(cr, "AIRSPEED", {cx, cy - 32}, 14);
-    draw_label(cr, "KNOTS", {cx, cy + 34}, 12);
+    // Both captions above the hub: a needle in normal flight (60 to 140 kt)
+    // sweeps the right, lower and left of the face, never the top.
+    draw_label(cr, "AIRSPEED", {cx, cy - 52}, 14);
+    draw_label(cr, "KNOTS", {cx, cy - 32}, 12);
     draw_hub(cr, scale);
 }
 

@@ -19,6 +19,8 @@ struct KnobArea {
 constexpr std::array kKnobAreas = {
     KnobArea{"Ostrel0!Altimetro", 302, 6, 241, 64, false},
     KnobArea{"Ostrel1!Vor1", 302, 2, 232, 64, true},
+    KnobArea{"Ostrel1!Adf", 302, 3, 232, 64, true},
+    KnobArea{"Ostrel3!Vor2rpm", 302, 2, 232, 64, true},
 };
 
 }  // namespace
