@@ -133,7 +133,7 @@ const std::vector<DialNeedle> kDials = {
 };
 
 // The tip is at most this far from where the table points, across the needle.
-constexpr double kMostOff = 1.0;
+constexpr double kMostOff = 1.0 + 1e-9;  // rounding of the tip's pixel centre aside
 // The graduation is looked for within this many dial pixels of the table point,
 // against the face this far around it.
 constexpr double kMarkRadius = 3.0;

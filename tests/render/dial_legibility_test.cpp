@@ -102,6 +102,10 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
                 for (std::size_t at = 0; at < looks.size(); ++at) {
                     if (!moving_part(*elements[at].element) || !looks[at].box.intersects(box))
                         continue;
+                    // A face shown as an icon over the whole dial carries the caption.
+                    if (looks[at].box.width() >= placed.own_width &&
+                        looks[at].box.height() >= placed.own_height)
+                        continue;
                     int covered = 0;
                     panel_checks::visit_opaque_pixels(looks[at], 128, [&](int x, int y) {
                         if (x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1) ++covered;

@@ -57,7 +57,9 @@ class PanelLayout : public testing::TestWithParam<fs::path> {};
 TEST_P(PanelLayout, NothingClipped) {
     LoadedPanel panel(GetParam());
     for (const panel::Window& window : panel.config().windows) {
-        const auto [width, height] = panel.window_size(window);
+        const auto size = panel.window_size(window);
+        const int width = size.first;
+        const int height = size.second;
         // Worst overflow of each element over all its positions.
         struct Overflow {
             int left = 0, top = 0, right = 0, bottom = 0;
@@ -96,7 +98,9 @@ TEST_P(PanelLayout, NothingClipped) {
 TEST_P(PanelLayout, NoUnlistedOverlaps) {
     LoadedPanel panel(GetParam());
     for (const panel::Window& window : panel.config().windows) {
-        const auto [width, height] = panel.window_size(window);
+        const auto size = panel.window_size(window);
+        const int width = size.first;
+        const int height = size.second;
         const std::vector<PanelWindowGauge> gauges = panel.gauges_of(window);
         ASSERT_LE(gauges.size(), 64u) << where(panel, window) << ": too many gauges to compare";
         // Which gauges cover each pixel of the window, one bit each.
