@@ -133,7 +133,7 @@ const std::vector<DialNeedle> kDials = {
 };
 
 // The tip is at most this far from where the table points, across the needle.
-constexpr double kMostOff = 1.0 + 1e-9;  // rounding of the tip's pixel centre aside
+constexpr double kMostOff = 1.0;
 // The graduation is looked for within this many dial pixels of the table point,
 // against the face this far around it.
 constexpr double kMarkRadius = 3.0;
@@ -159,25 +159,52 @@ int luminance(const render::Rgba& p) {
     return (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
 }
 
-// The needle's tip as drawn: the centre of the farthest column of its picture
-// (the picture points right, away from its pivot), through the look's matrix.
-std::optional<Point> tip_of(const render::ElementLook& look) {
-    const render::Image& picture = *look.picture;
-    for (int x = picture.width() - 1; x >= 0; --x) {
-        double sum = 0;
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            if (picture.pixel(x, y).a >= 128) {
-                sum += y + 0.5;
-                ++count;
-            }
-        if (count == 0) continue;
-        double tx = x + 0.5;
-        double ty = sum / count;
-        cairo_matrix_transform_point(&look.matrix, &tx, &ty);
-        return Point{tx, ty};
+// How far along the needle its end is taken, in drawn pixels: the tip is the
+// middle of the needle's ink within this distance of its farthest reach.
+constexpr double kTipDepth = 1.5;
+
+// The needle's tip as drawn, to a fraction of a pixel: the needle is painted
+// alone at the dial's scale, and the tip is the farthest reach of its ink
+// along the picture's own direction (the picture points right, away from its
+// pivot), and across it the alpha-weighted middle of the ink at that end.
+std::optional<Point> tip_of(const render::ElementLook& look, int width, int height) {
+    render::Image drawn(width, height);
+    {
+        render::ContextPtr context = drawn.context();
+        render::paint_look(context.get(), look);
     }
-    return std::nullopt;
+    cairo_surface_flush(drawn.surface());
+    const double length = std::hypot(look.matrix.xx, look.matrix.yx);
+    if (length == 0) return std::nullopt;
+    const Point along{look.matrix.xx / length, look.matrix.yx / length};
+    const Point across{-along.y, along.x};
+    struct Ink {
+        double reach, side, alpha;
+    };
+    std::vector<Ink> inks;
+    double farthest = -1e300;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int alpha = drawn.pixel(x, y).a;
+            if (alpha == 0) continue;
+            const double dx = x + 0.5 - look.matrix.x0;
+            const double dy = y + 0.5 - look.matrix.y0;
+            const Ink ink{dx * along.x + dy * along.y, dx * across.x + dy * across.y,
+                          alpha / 255.0};
+            inks.push_back(ink);
+            // A faint fringe pixel is not the needle's reach.
+            if (alpha >= 128) farthest = std::max(farthest, ink.reach);
+        }
+    double weight = 0, side = 0;
+    for (const Ink& ink : inks)
+        if (ink.reach >= farthest - kTipDepth) {
+            weight += ink.alpha;
+            side += ink.alpha * ink.side;
+        }
+    if (weight == 0) return std::nullopt;
+    side /= weight;
+    return Point{look.matrix.x0 + farthest * along.x + side * across.x,
+                 look.matrix.y0 + farthest * along.y + side * across.y};
 }
 
 // The centre of the marks drawn within kMarkRadius of `at` (scaled), where
@@ -196,8 +223,7 @@ std::optional<Point> mark_at(const render::Image& face, Point at, double scale) 
     if (around.empty()) return std::nullopt;
     std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
     const int plain = around[around.size() / 2];
-    double sx = 0, sy = 0;
-    int count = 0;
+    double sx = 0, sy = 0, weight = 0;
     const int near = static_cast<int>(std::ceil(kMarkRadius * scale));
     for (int y = -near; y <= near; ++y)
         for (int x = -near; x <= near; ++x) {
@@ -205,13 +231,15 @@ std::optional<Point> mark_at(const render::Image& face, Point at, double scale) 
             const int py = static_cast<int>(std::floor(at.y)) + y;
             if (std::hypot(px + 0.5 - at.x, py + 0.5 - at.y) > kMarkRadius * scale) continue;
             const render::Rgba p = face.pixel(px, py);
-            if (p.a == 0 || std::abs(luminance(p) - plain) < kMarkContrast) continue;
-            sx += px + 0.5;
-            sy += py + 0.5;
-            ++count;
+            const int contrast = std::abs(luminance(p) - plain);
+            if (p.a == 0 || contrast < kMarkContrast) continue;
+            // Weighted by contrast, so a mark's filtered edge counts in part.
+            sx += contrast * (px + 0.5);
+            sy += contrast * (py + 0.5);
+            weight += contrast;
         }
-    if (count == 0) return std::nullopt;
-    return Point{sx / count, sy / count};
+    if (weight == 0) return std::nullopt;
+    return Point{sx / weight, sy / weight};
 }
 
 const host::ElementState* find_needle(const host::Placement& placement, const DialNeedle& dial) {
@@ -238,6 +266,26 @@ void expect_declared_table(const host::ElementState& state, const DialNeedle& di
     }
 }
 
+// Shows the needle and the dials it hangs from, and hides what hangs from the
+// needle: a dial face shown as an icon (a tachometer overlay's) is hidden while
+// its face is switched off, and on the combination gauge the other face hangs
+// below the tachometer's needle and covers its dial; each dial's graduations
+// are probed all the same.
+void show_dial_of(std::vector<host::ElementState>& elements, std::size_t needle) {
+    elements[needle].hidden = false;
+    for (std::size_t at = needle + 1;
+         at < elements.size() && elements[at].depth > elements[needle].depth; ++at)
+        elements[at].hidden = true;
+    int depth = elements[needle].depth;
+    for (std::size_t at = needle; at-- > 0 && depth > 0;) {
+        host::ElementState& state = elements[at];
+        if (state.depth >= depth) continue;
+        depth = state.depth;
+        state.hidden = false;
+        if (state.element->kind == gauge::kIcon && state.image < 0) state.image = 0;
+    }
+}
+
 void probe(panel_checks::LoadedPanel& panel, host::Placement& placement, const DialNeedle& dial,
            double scale) {
     const host::ElementState* found = find_needle(placement, dial);
@@ -249,15 +297,17 @@ void probe(panel_checks::LoadedPanel& panel, host::Placement& placement, const D
     const auto index = static_cast<std::size_t>(found - elements.data());
     const auto [own_width, own_height] = panel.renderer().gauge_size(placement);
     std::vector<std::array<double, 3>> values;
+    std::vector<std::int32_t> images;
     std::vector<bool> hidden;
     for (const host::ElementState& state : elements) {
         values.push_back(state.values);
+        images.push_back(state.image);
         hidden.push_back(state.hidden);
     }
     const render::GaugeView view{0, 0, scale, scale};
+    show_dial_of(elements, index);
     for (const TablePoint& point : dial.points) {
         elements[index].values[0] = point.value;
-        elements[index].hidden = false;
         std::vector<render::ElementLook> looks;
         panel.renderer().look(placement, view, {}, looks);
         // The face: every element but the needles.
@@ -274,7 +324,7 @@ void probe(panel_checks::LoadedPanel& panel, host::Placement& placement, const D
                                  std::to_string(point.value) + " (table point " +
                                  std::to_string(point.x) + ", " + std::to_string(point.y) +
                                  "), drawn at " + std::to_string(static_cast<int>(scale)) + "x";
-        const auto tip = tip_of(looks[index]);
+        const auto tip = tip_of(looks[index], face.width(), face.height());
         if (!looks[index].drawn() || !tip) {
             ADD_FAILURE() << what << ": the needle draws nothing";
             continue;
@@ -297,6 +347,7 @@ void probe(panel_checks::LoadedPanel& panel, host::Placement& placement, const D
     }
     for (std::size_t at = 0; at < elements.size(); ++at) {
         elements[at].values = values[at];
+        elements[at].image = images[at];
         elements[at].hidden = hidden[at];
     }
 }
