@@ -143,9 +143,8 @@ TEST_P(PanelLayout, NoUnlistedOverlaps) {
     }
 }
 
-// Where a click works, something is drawn: the picture under each clickable
-// rectangle is not all one plain colour, or differs from the panel face around
-// it.
+// Where a click works, something is drawn (drawn_under.h): a knob, a switch,
+// a lever and its slot, a button spot, a radio's display.
 TEST_P(PanelLayout, NoInvisibleControls) {
     LoadedPanel panel(GetParam());
     for (const char* state : {"cruise", "parked", "approach"}) {
@@ -155,7 +154,15 @@ TEST_P(PanelLayout, NoInvisibleControls) {
         }
     }
     for (const panel::Window& window : panel.config().windows) {
-        const render::Image& picture = panel.paint(window).image();
+        const render::Image plain = panel.backdrop(window);
+        const render::WindowFrame& frame = panel.paint(window);
+        std::vector<panel_checks::LookOf> looks;
+        for (const PanelWindowGauge& gauge : panel.gauges_of(window)) {
+            const auto& elements = gauge.placed->placement->elements();
+            const std::vector<render::ElementLook>& drawn = frame.looks(gauge.slot);
+            for (std::size_t at = 0; at < drawn.size() && at < elements.size(); ++at)
+                looks.push_back({elements[at].element, &drawn[at]});
+        }
         for (const PanelWindowGauge& gauge : panel.gauges_of(window)) {
             const render::PlacedGauge& placed = *gauge.placed;
             const double sx = static_cast<double>(placed.width) / placed.own_width;
@@ -169,7 +176,7 @@ TEST_P(PanelLayout, NoInvisibleControls) {
                 const int y1 = placed.entry->y +
                                static_cast<int>(std::ceil((area.top + area.rect->height) * sy));
                 const panel_checks::DrawnUnder drawn =
-                    panel_checks::drawn_under(picture, {x0, y0, x1, y1});
+                    panel_checks::drawn_under(plain, looks, {x0, y0, x1, y1});
                 if (drawn.visible()) continue;
                 ADD_FAILURE() << where(panel, window) << ", gauge "
                               << panel_checks::gauge_name(gauge) << ", click area " << area.number
