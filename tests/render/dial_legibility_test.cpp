@@ -4,15 +4,18 @@
 // where its painters centre them (relative to the dial's pivot), in the same
 // font and size, so their ink boxes are measured here as the painters measure
 // them.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "panel_sweep.h"
+#include "printed_text.h"
 
 namespace {
 
@@ -56,22 +59,10 @@ const std::vector<Caption> kCaptions = {
     {"Ostrel1!Clock", "QUARTZ", 154, 148, 0, -52, 10},
 };
 
-// The ink box of a caption as the painters centre it (flight::draw_label).
 render::Box ink_box(const Caption& caption) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, caption.size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, caption.text, &extents);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    const double cx = caption.pivot_x + caption.dx;
-    const double cy = caption.pivot_y + caption.dy;
-    return {static_cast<int>(std::floor(cx - extents.width / 2)),
-            static_cast<int>(std::floor(cy - extents.height / 2)),
-            static_cast<int>(std::ceil(cx + extents.width / 2)),
-            static_cast<int>(std::ceil(cy + extents.height / 2))};
+    return panel_checks::centred_ink(caption.text, caption.pivot_x + caption.dx,
+                                     caption.pivot_y + caption.dy, caption.size)
+        .pixels();
 }
 
 // The parts of a dial that move or come and go over its face.
@@ -79,6 +70,53 @@ bool moving_part(const gauge::Element& element) {
     return element.kind == gauge::kNeedle || element.kind == gauge::kSlider ||
            element.kind == gauge::kIcon || element.kind == gauge::kMovingImage ||
            element.kind == gauge::kSprite;
+}
+
+// A caption with its ink box in dial pixels, and the first element (in drawing
+// order) that could lie over it: what the face carries may be crossed by
+// anything above the face, what the card window repeats only by what is drawn
+// above that window.
+struct PlacedCaption {
+    std::string text;
+    render::Box box;
+    std::size_t above = 1;
+};
+
+std::string hex(std::uint32_t value) {
+    std::ostringstream text;
+    text << std::hex << value;
+    return text.str();
+}
+
+// The course card of a VOR face: a sprite, with the card window right above it.
+std::optional<std::size_t> card_of(const std::vector<host::ElementState>& elements) {
+    for (std::size_t at = 0; at < elements.size(); ++at)
+        if (elements[at].element->kind == gauge::kSprite) return at;
+    return std::nullopt;
+}
+
+// VOR 1's "GS" over its glideslope flag window and "NAV" left of its TO/FROM
+// window, printed on the face and again on the card window (art/navclock/
+// vor_art.cpp: 11 px, 9 px above and 16 px left of the windows' centres).
+std::vector<PlacedCaption> vor1_captions(const std::vector<host::ElementState>& elements) {
+    const auto card = card_of(elements);
+    if (!card) return {};
+    std::vector<const gauge::Element*> icons;
+    for (std::size_t at = *card + 1; at < elements.size(); ++at)
+        if (elements[at].element->kind == gauge::kIcon) icons.push_back(elements[at].element);
+    if (icons.size() != 2) return {};
+    constexpr double kToFromHeight = 28, kGlideslopeWidth = 30;
+    const gauge::Element& to_from = *icons[0];
+    const gauge::Element& glideslope = *icons[1];
+    return {{"GS",
+             panel_checks::centred_ink("GS", glideslope.x + kGlideslopeWidth / 2,
+                                       glideslope.y - 9.0, 11)
+                 .pixels(),
+             *card + 2},
+            {"NAV",
+             panel_checks::centred_ink("NAV", to_from.x - 16.0, to_from.y + kToFromHeight / 2, 11)
+                 .pixels(),
+             *card + 2}};
 }
 
 class DialLegibility : public testing::TestWithParam<fs::path> {};
@@ -96,10 +134,14 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
             std::vector<render::ElementLook> looks;
             panel.renderer().look(*placed.placement, {}, {}, looks);
             const auto& elements = placed.placement->elements();
-            for (const Caption& caption : kCaptions) {
-                if (name != caption.gauge) continue;
-                const render::Box box = ink_box(caption);
-                for (std::size_t at = 0; at < looks.size(); ++at) {
+            std::vector<PlacedCaption> captions;
+            for (const Caption& caption : kCaptions)
+                if (name == caption.gauge) captions.push_back({caption.text, ink_box(caption)});
+            if (name == "Ostrel1!Vor1")
+                for (PlacedCaption& caption : vor1_captions(elements)) captions.push_back(caption);
+            for (const PlacedCaption& caption : captions) {
+                const render::Box& box = caption.box;
+                for (std::size_t at = caption.above; at < looks.size(); ++at) {
                     if (!moving_part(*elements[at].element) || !looks[at].box.intersects(box))
                         continue;
                     // A face shown as an icon over the whole dial carries the caption.
@@ -116,6 +158,154 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
                         << box.x1 - 1 << ", " << box.y0 << ".." << box.y1 - 1 << ") is crossed by "
                         << panel_checks::element_name(elements[at]) << " showing "
                         << elements[at].values[0] << " on " << covered << " pixels";
+                }
+            }
+        }
+    }
+}
+
+// The card's numerals as its painter prints them (art/navclock/
+// nav_instrument_parts.cpp): every 30 degrees from N, 28 texture pixels in
+// from the card's rim, cardinal letters at 19 px and numbers at 15, on a
+// texture whose centre is the sprite's offset point and whose rim lies one
+// pixel inside the texture's nearer edge.
+constexpr int kCardTextureSize = 256;
+const char* const kCardNumerals[] = {"N", "3",  "6",  "E", "12", "15",
+                                     "S", "21", "24", "W", "30", "33"};
+
+// A card's picture: the turned texture seen through the card window, with the
+// marks the window carries printed over it, in dial pixels at scale 1.
+struct CardPicture {
+    int x0, y0, width, height;
+    std::vector<render::Rgba> pixels;
+};
+
+CardPicture card_picture(panel_checks::LoadedPanel& panel, host::Placement& placement,
+                         std::size_t card) {
+    std::vector<render::ElementLook> looks;
+    panel.renderer().look(placement, {}, {}, looks);
+    const render::ElementLook& look = looks[card];
+    CardPicture picture{static_cast<int>(look.matrix.x0),
+                        static_cast<int>(look.matrix.y0),
+                        look.picture->width(),
+                        look.picture->height(),
+                        {}};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(look.picture->pixel(x, y));
+    return picture;
+}
+
+// The window's own marks: the light pixels of the card's picture that stay put
+// while the card turns (by turns that no graduation spacing divides).
+std::vector<bool> window_marks(panel_checks::LoadedPanel& panel, host::Placement& placement,
+                               std::size_t card) {
+    host::ElementState& state = placement.elements()[card];
+    const auto& sprite = *reinterpret_cast<const gauge::Sprite*>(state.element);
+    const double shown = state.values[2];
+    std::vector<CardPicture> turned;
+    for (const double degrees : {11.3, 23.7, 37.9}) {
+        state.values[2] =
+            shown + (sprite.rotation_scale != 0 ? degrees / sprite.rotation_scale : 0);
+        turned.push_back(card_picture(panel, placement, card));
+    }
+    state.values[2] = shown;
+    std::vector<bool> marks(turned[0].pixels.size(), false);
+    for (std::size_t at = 0; at < marks.size(); ++at) {
+        const render::Rgba p = turned[0].pixels[at];
+        bool still = p.a >= 128 && (p.r * 299 + p.g * 587 + p.b * 114) / 1000 >= 100;
+        for (const CardPicture& other : turned) {
+            const render::Rgba q = other.pixels[at];
+            still = still && std::abs(p.r - q.r) <= 8 && std::abs(p.g - q.g) <= 8 &&
+                    std::abs(p.b - q.b) <= 8 && std::abs(p.a - q.a) <= 8;
+        }
+        marks[at] = still;
+    }
+    return marks;
+}
+
+// Where a numeral of the card lands in the card's picture, one flag per pixel,
+// as the renderer turns the texture: its offset point at the window's centre
+// (moved by the x and y values), turned counterclockwise by the rotation.
+std::vector<bool> numeral_ink(const host::ElementState& state, const CardPicture& picture,
+                              int numeral) {
+    const auto& sprite = *reinterpret_cast<const gauge::Sprite*>(state.element);
+    const double centre = state.element->offset_x;
+    const double rim = kCardTextureSize - centre - 1;
+    const double turn = std::fmod(state.values[2] * sprite.rotation_scale, 360.0);
+    render::Image ink(picture.width, picture.height);
+    {
+        render::ContextPtr context = ink.context();
+        cairo_t* cr = context.get();
+        cairo_translate(cr, picture.width / 2.0 + state.values[0] * sprite.x_scale,
+                        picture.height / 2.0 + state.values[1] * sprite.y_scale);
+        cairo_rotate(cr, -turn * std::numbers::pi / 180.0);
+        cairo_scale(cr, sprite.texture_scale_x, sprite.texture_scale_y);
+        cairo_rotate(cr, numeral * 30.0 * std::numbers::pi / 180.0);
+        cairo_translate(cr, 0, -(rim - 28));
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        panel_checks::paint_centred_text(cr, kCardNumerals[numeral], numeral % 3 == 0 ? 19 : 15);
+    }
+    cairo_surface_flush(ink.surface());
+    std::vector<bool> flags(picture.pixels.size(), false);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            flags[static_cast<std::size_t>(y) * picture.width + x] = ink.pixel(x, y).a >= 128;
+    return flags;
+}
+
+// The course card turns under the card window, the flags, the needles and the
+// index: at the cruise and approach courses none of them lies on a numeral.
+TEST_P(DialLegibility, CourseCardNumeralsClear) {
+    for (const char* state : {"cruise", "approach"}) {
+        const auto file = panel_checks::state_beside(GetParam(), state);
+        if (!file) continue;
+        panel_checks::LoadedPanel panel(GetParam());
+        panel.apply_state(*file);
+        std::set<std::string> probed;
+        for (const render::PlacedGauge& placed : panel.scene().gauges()) {
+            const std::string name = placed.entry->module + "!" + placed.entry->gauge;
+            if (!probed.insert(name).second) continue;
+            const auto& elements = placed.placement->elements();
+            const auto card = card_of(elements);
+            // The ADF's card is printed by another painter, to another layout.
+            if (!card || name.find("Vor") == std::string::npos) continue;
+            std::vector<render::ElementLook> looks;
+            panel.renderer().look(*placed.placement, {}, {}, looks);
+            if (!looks[*card].drawn()) continue;  // the other face of a combination shows
+            const CardPicture picture = card_picture(panel, *placed.placement, *card);
+            const std::vector<bool> marks = window_marks(panel, *placed.placement, *card);
+            panel.renderer().look(*placed.placement, {}, {}, looks);
+            const double course = elements[*card].values[2];
+            for (int numeral = 0; numeral < 12; ++numeral) {
+                const std::vector<bool> ink = numeral_ink(elements[*card], picture, numeral);
+                const auto on_numeral = [&](int x, int y) {
+                    x -= picture.x0;
+                    y -= picture.y0;
+                    return x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
+                           ink[static_cast<std::size_t>(y) * picture.width + x];
+                };
+                auto report = [&](const std::string& what, int covered) {
+                    EXPECT_EQ(covered, 0)
+                        << "panel " << panel.name() << ", state " << state << ", gauge " << name
+                        << ": card numeral \"" << kCardNumerals[numeral] << "\" (card at " << course
+                        << ") is printed over by " << what << " on " << covered << " pixels";
+                };
+                int printed = 0;
+                for (int y = 0; y < picture.height; ++y)
+                    for (int x = 0; x < picture.width; ++x)
+                        if (marks[static_cast<std::size_t>(y) * picture.width + x] &&
+                            on_numeral(picture.x0 + x, picture.y0 + y))
+                            ++printed;
+                report("the marks of the card window (bitmap 0x" +
+                           hex(elements[*card].element->bitmap + 1) + ")",
+                       printed);
+                for (std::size_t at = *card + 1; at < looks.size(); ++at) {
+                    if (!looks[at].drawn()) continue;
+                    int covered = 0;
+                    panel_checks::visit_opaque_pixels(looks[at], 128, [&](int x, int y) {
+                        if (on_numeral(x, y)) ++covered;
+                    });
+                    report(panel_checks::element_name(elements[at]), covered);
                 }
             }
         }
