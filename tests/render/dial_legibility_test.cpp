@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "needle_table.h"
 #include "panel_sweep.h"
 #include "printed_text.h"
 
@@ -309,6 +310,145 @@ TEST_P(DialLegibility, CourseCardNumeralsClear) {
                 }
             }
         }
+    }
+}
+
+// Print on a face keeps this far from other print: a caption that touches a
+// tick or another caption reads as one blot.
+constexpr double kClearance = 2.0;
+// A capital shorter than this does not read at the panel's size.
+constexpr double kSmallestCapital = 6.0;
+
+struct Segment {
+    double x0, y0, x1, y1, width;
+};
+
+// The gap between a caption's ink and a stroked segment.
+double gap(const panel_checks::InkBox& box, const Segment& tick) {
+    double nearest = 1e300;
+    for (int step = 0; step <= 100; ++step) {
+        const double t = step / 100.0;
+        const double x = tick.x0 + t * (tick.x1 - tick.x0);
+        const double y = tick.y0 + t * (tick.y1 - tick.y0);
+        nearest = std::min(nearest, box.gap({x, y, x, y}));
+    }
+    return std::max(0.0, nearest - tick.width / 2);
+}
+
+// (cx, cy) + radius towards `degrees` clockwise from twelve, as the painters
+// place things.
+std::pair<double, double> polar(double cx, double cy, double radius, double degrees) {
+    const double a = degrees * std::numbers::pi / 180;
+    return {cx + radius * std::sin(a), cy - radius * std::cos(a)};
+}
+
+const host::ElementState* needle_of(const host::Placement& placement, std::uint32_t bitmap) {
+    for (const host::ElementState& state : placement.elements())
+        if (state.element->kind == gauge::kNeedle && state.element->bitmap == bitmap) return &state;
+    return nullptr;
+}
+
+struct Crowding {
+    std::string what;
+    double clearance;
+};
+
+// The tachometer's "HOURS" under its counter and "30" at its last numeral
+// (art/flight/tachometer_dial_art.cpp: HOURS at 10 px, 70 below the pivot;
+// numerals at 22 px, 86 from the pivot towards the table's point).
+std::vector<Crowding> tachometer_crowding(const host::Placement& placement) {
+    const auto* needle = needle_of(placement, 0x121);
+    if (!needle) needle = needle_of(placement, 0x182);
+    if (!needle) needle = needle_of(placement, 0x122);
+    if (!needle) return {};
+    const auto& record = *reinterpret_cast<const gauge::Needle*>(needle->element);
+    const double cx = record.common.x, cy = record.common.y;
+    const auto [x, y] = polar(cx, cy, 86, records::needle_table_of(record).angle(3000));
+    const auto hours = panel_checks::centred_ink("HOURS", cx, cy + 70, 10);
+    const auto thirty = panel_checks::centred_ink("30", x, y, 22);
+    return {{"caption \"HOURS\" and numeral \"30\"", hours.gap(thirty)}};
+}
+
+// The altimeter's "3" and its graduation at 300 (art/flight/altimeter_art.cpp:
+// numerals at 26 px, 94 from the pivot, moved out along the radius clear of
+// the setting window; numbered ticks 112 to 134 from the pivot, 3.4 wide).
+std::vector<Crowding> altimeter_crowding(const host::Placement& placement) {
+    const auto* needle = needle_of(placement, 0x133);
+    const gauge::Element* window = nullptr;
+    for (const host::ElementState& state : placement.elements())
+        if (state.element->kind == gauge::kString) window = state.element;
+    if (!needle || !window) return {};
+    const auto& record = *reinterpret_cast<const gauge::Needle*>(needle->element);
+    const auto& text = *reinterpret_cast<const gauge::String*>(window);
+    const double cx = record.common.x, cy = record.common.y;
+    const double degrees = records::needle_table_of(record).angle(300);
+    const double half = 26 / 2.0 - 2;
+    auto covered = [&](double radius) {
+        const auto [x, y] = polar(cx, cy, radius, degrees);
+        return x + half > window->x && x - half < window->x + text.box_width &&
+               y + half > window->y && y - half < window->y + text.box_height;
+    };
+    double radius = 94;
+    while (covered(radius) && radius < 94 + 12) radius += 1;
+    const auto [x, y] = polar(cx, cy, radius, degrees);
+    const auto [x0, y0] = polar(cx, cy, 112, degrees);
+    const auto [x1, y1] = polar(cx, cy, 134, degrees);
+    return {{"numeral \"3\" and its graduation",
+             gap(panel_checks::centred_ink("3", x, y, 26), {x0, y0, x1, y1, 3.4})}};
+}
+
+// The ignition lock's position names and their ticks (art/systems/
+// ignition_key_art.cpp: 7 px names with a 1.6 px rim, standing 2.5 px below
+// the point 33 from the lock's centre; ticks 24 to 28 from it, 2.5 wide).
+std::vector<Crowding> ignition_crowding(const host::Placement& placement,
+                                        std::vector<Crowding>& small) {
+    const gauge::Element* key = nullptr;
+    for (const host::ElementState& state : placement.elements())
+        if (state.element->kind == gauge::kIcon) key = state.element;
+    if (!key) return {};
+    const double cx = key->x + 47 / 2.0, cy = key->y + 58 / 2.0;
+    const char* const names[] = {"OFF", "R", "L", "BOTH", "START"};
+    const double degrees[] = {-60, -30, 0, 30, 60};
+    std::vector<Crowding> crowding;
+    for (int i = 0; i < 5; ++i) {
+        const auto [x, y] = polar(cx, cy, 33, degrees[i]);
+        auto box = panel_checks::ink_on_baseline(names[i], x, y + 2.5, 7);
+        small.push_back({std::string("position name \"") + names[i] + "\"", box.height()});
+        box = {box.x0 - 0.8, box.y0 - 0.8, box.x1 + 0.8, box.y1 + 0.8};
+        const auto [x0, y0] = polar(cx, cy, 24, degrees[i]);
+        const auto [x1, y1] = polar(cx, cy, 28, degrees[i]);
+        crowding.push_back({std::string("position name \"") + names[i] + "\" and its tick",
+                            gap(box, {x0, y0, x1, y1, 2.5})});
+    }
+    return crowding;
+}
+
+// The captions the panel's pilots found crowded or small, from the text boxes
+// the painters print.
+TEST_P(DialLegibility, CaptionsClearOfOtherPrint) {
+    panel_checks::LoadedPanel panel(GetParam());
+    std::set<std::string> probed;
+    for (const render::PlacedGauge& placed : panel.scene().gauges()) {
+        const std::string name = placed.entry->module + "!" + placed.entry->gauge;
+        if (!probed.insert(name).second) continue;
+        std::vector<Crowding> crowding;
+        std::vector<Crowding> small;
+        if (name == "Ostrel0!Rpm" || name == "Ostrel1!Rpm2" || name == "Ostrel3!Vor2rpm")
+            crowding = tachometer_crowding(*placed.placement);
+        else if (name == "Ostrel0!Altimetro")
+            crowding = altimeter_crowding(*placed.placement);
+        else if (name == "Ostrel2!start")
+            crowding = ignition_crowding(*placed.placement, small);
+        for (const Crowding& pair : crowding)
+            EXPECT_GE(pair.clearance, kClearance)
+                << "panel " << panel.name() << ", gauge " << name << ": " << pair.what << " lie "
+                << pair.clearance << " px apart, " << kClearance - pair.clearance
+                << " px closer than " << kClearance;
+        for (const Crowding& caption : small)
+            EXPECT_GE(caption.clearance, kSmallestCapital)
+                << "panel " << panel.name() << ", gauge " << name << ": " << caption.what << " is "
+                << caption.clearance << " px tall, " << kSmallestCapital - caption.clearance
+                << " px short of " << kSmallestCapital;
     }
 }
 
