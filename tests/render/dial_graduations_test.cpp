@@ -286,8 +286,11 @@ void show_dial_of(std::vector<host::ElementState>& elements, std::size_t needle)
     }
 }
 
-void probe(panel_checks::LoadedPanel& panel, host::Placement& placement, const DialNeedle& dial,
-           double scale) {
+void probe(panel_checks::LoadedPanel& panel, const render::PlacedGauge& placed,
+           const DialNeedle& dial, double scale) {
+    host::Placement& placement = *placed.placement;
+    const std::string where =
+        "panel " + panel.name() + ", window \"" + placed.window->title + "\", gauge ";
     const host::ElementState* found = find_needle(placement, dial);
     ASSERT_NE(found, nullptr) << dial.gauge << ": no needle of bitmap 0x" << std::hex << dial.bitmap
                               << std::dec << " turning about (" << dial.pivot_x << ", "
@@ -320,7 +323,7 @@ void probe(panel_checks::LoadedPanel& panel, host::Placement& placement, const D
                     render::paint_look(context.get(), looks[at]);
         }
         cairo_surface_flush(face.surface());
-        const std::string what = std::string(dial.gauge) + " " + dial.needle + " at value " +
+        const std::string what = where + dial.gauge + " " + dial.needle + " at value " +
                                  std::to_string(point.value) + " (table point " +
                                  std::to_string(point.x) + ", " + std::to_string(point.y) +
                                  "), drawn at " + std::to_string(static_cast<int>(scale)) + "x";
@@ -362,7 +365,7 @@ TEST_P(DialGraduations, NeedleTipsOnTheirGraduations) {
         if (!probed.insert(name).second) continue;
         for (const DialNeedle& dial : kDials) {
             if (name != dial.gauge) continue;
-            for (double scale : {1.0, 2.0}) probe(panel, *placed.placement, dial, scale);
+            for (double scale : {1.0, 2.0}) probe(panel, placed, dial, scale);
         }
     }
 }
