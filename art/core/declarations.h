@@ -21,6 +21,9 @@ struct Box {
     double centre_y() const { return y + height / 2.0; }
     int right() const { return x + width; }
     int bottom() const { return y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < right() && py >= y && py < bottom();
+    }
 };
 
 struct ElementInfo {

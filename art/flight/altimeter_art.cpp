@@ -1,5 +1,7 @@
 #include "altimeter_art.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "bitmaps.h"
@@ -23,7 +25,8 @@ bool overlaps(const Box& box, Point centre, double half) {
 // Numerals 0 to 9 clockwise with 0 at twelve o'clock, 50 graduations (one per
 // 20 feet on the hundreds needle), a small 100 beside the 0. The barometric
 // window is the string's own box; the face paints none, and a numeral the
-// window would cover moves out along its radius until it clears it.
+// window would cover moves round the dial, away from the window, until it
+// clears it: moving out along its radius would run it into its own tick.
 void paint_face(cairo_t* cr, const Scale& scale, const Box& window) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     draw_round_face(cr, kDialSize / 2.0, kDialSize / 2.0, 150);
@@ -32,13 +35,16 @@ void paint_face(cairo_t* cr, const Scale& scale, const Box& window) {
         draw_tick(cr, cx, cy, scale.degrees(i * 20.0), numbered ? 112 : 122, 134,
                   numbered ? 3.4 : 1.8);
     }
+    const double window_degrees =
+        std::atan2(window.centre_x() - cx, cy - window.centre_y()) * 180 / std::numbers::pi;
     for (int digit = 0; digit <= 9; ++digit) {
-        const double degrees = scale.degrees(digit * 100.0);
-        double radius = kNumeralRadius;
-        while (overlaps(window, polar(cx, cy, radius, degrees), kNumeralSize / 2 - 2) &&
-               radius < kNumeralRadius + 12)
-            radius += 1;
-        draw_label(cr, std::to_string(digit), polar(cx, cy, radius, degrees), kNumeralSize);
+        double degrees = scale.degrees(digit * 100.0);
+        const double away = std::remainder(degrees - window_degrees, 360) < 0 ? -1 : 1;
+        for (int step = 0; step < 30 && overlaps(window, polar(cx, cy, kNumeralRadius, degrees),
+                                                 kNumeralSize / 2 - 2);
+             ++step)
+            degrees += away;
+        draw_label(cr, std::to_string(digit), polar(cx, cy, kNumeralRadius, degrees), kNumeralSize);
     }
     draw_label(cr, "100", polar(cx, cy, 92, scale.degrees(45)), 10);
     draw_label(cr, "FEET", polar(cx, cy, 90, scale.degrees(-45 + 999)), 10);

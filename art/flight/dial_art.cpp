@@ -61,9 +61,10 @@ void draw_tick(cairo_t* cr, double cx, double cy, double degrees, double inner, 
     cairo_stroke(cr);
 }
 
-void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colour colour) {
+void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colour colour,
+                const char* family) {
     const std::string owned(text);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, owned.c_str(), &extents);

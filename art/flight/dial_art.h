@@ -46,8 +46,9 @@ void draw_round_face(cairo_t* cr, double cx, double cy, double radius);
 // A radial line from `inner` to `outer` at `degrees`.
 void draw_tick(cairo_t* cr, double cx, double cy, double degrees, double inner, double outer,
                double width, Colour colour = kWhite);
-// Text centred on `at`, upright.
-void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colour colour = kWhite);
+// Text centred on `at`, upright, in bold DejaVu Sans (or the family given).
+void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colour colour = kWhite,
+                const char* family = "DejaVu Sans");
 // A band from `inner` to `outer` radius between two angles (clockwise).
 void draw_arc_band(cairo_t* cr, double cx, double cy, double from_degrees, double to_degrees,
                    double inner, double outer, Colour colour);

@@ -48,6 +48,7 @@ void draw_aircraft_outline(cairo_t* cr, double cx, double cy) {
 struct Geometry {
     double card_cx, card_cy;  // where the card turns, in gauge pixels
     double card_radius;       // on the gauge
+    double marker_reach;      // from the centre to the heading marker's outer edge
     std::vector<Box> knobs;   // the knob parents
 };
 
@@ -61,15 +62,23 @@ void paint_bezel(cairo_t* cr, const Geometry& g) {
     cairo_arc(cr, g.card_cx, g.card_cy, g.card_radius + 32, 0, 6.2832);
     set_colour(cr, kFaceBlack);
     cairo_fill(cr);
+    // Index marks every 45 degrees beyond the heading marker's reach, so it
+    // never passes over them.
     for (int degrees = 45; degrees < 360; degrees += 45)
-        draw_tick(cr, g.card_cx, g.card_cy, degrees, g.card_radius + 4, g.card_radius + 18, 4);
-    // The lubber line: a white triangle over twelve o'clock.
-    const Point tip = polar(g.card_cx, g.card_cy, g.card_radius + 2, 0);
+        draw_tick(cr, g.card_cx, g.card_cy, degrees, g.marker_reach + 1, g.card_radius + 36, 4);
+    // The lubber line at twelve o'clock: a thin line from the card's rim, which
+    // shows in the heading marker's slot when the marker stands on the nose,
+    // and a triangle beyond the marker's reach.
+    const Colour orange = {0.95, 0.55, 0.10};
+    cairo_rectangle(cr, g.card_cx - 1, g.card_cy - g.marker_reach - 2, 2,
+                    g.marker_reach + 2 - g.card_radius - 1);
+    set_colour(cr, orange);
+    cairo_fill(cr);
+    const Point tip = polar(g.card_cx, g.card_cy, g.marker_reach - 1, 0);
     cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, tip.x - 8, tip.y - 22);
-    cairo_line_to(cr, tip.x + 8, tip.y - 22);
+    cairo_line_to(cr, tip.x - 6, tip.y - 9);
+    cairo_line_to(cr, tip.x + 6, tip.y - 9);
     cairo_close_path(cr);
-    set_colour(cr, {0.95, 0.55, 0.10});
     cairo_fill(cr);
     draw_aircraft_outline(cr, g.card_cx, g.card_cy);
     for (const Box& knob : g.knobs) {
@@ -110,19 +119,28 @@ void paint_window(cairo_t* cr) {
     draw_aircraft_outline(cr, kWindowSize / 2.0, kWindowSize / 2.0);
 }
 
-// A white notch with a black slot, standing on the card's rim.
-void paint_marker(cairo_t* cr) {
-    cairo_move_to(cr, 1, 1);
-    cairo_line_to(cr, 30, 1);
-    cairo_line_to(cr, 30, 31);
-    cairo_line_to(cr, 19, 31);
-    cairo_line_to(cr, 19, 12);
-    cairo_line_to(cr, 12, 12);
-    cairo_line_to(cr, 12, 31);
-    cairo_line_to(cr, 1, 31);
+// A white notch with a black slot open towards the card, standing on the
+// card's rim and symmetric about the pivot's column, with whole-pixel edges
+// so it stays clean when the host turns it.
+void paint_marker(cairo_t* cr, double pivot_x) {
+    // The bottom edge stays just off the card's graduations.
+    const double half_width = 11, half_slot = 3, top = 3, slot_top = 16, bottom = 30;
+    const double left = pivot_x - half_width, right = pivot_x + half_width, corner = 2;
+    cairo_move_to(cr, left, bottom);
+    cairo_line_to(cr, left, top + corner);
+    cairo_arc(cr, left + corner, top + corner, corner, 3.14159265358979, 4.71238898038469);
+    cairo_line_to(cr, right - corner, top);
+    cairo_arc(cr, right - corner, top + corner, corner, 4.71238898038469, 6.28318530717959);
+    cairo_line_to(cr, right, bottom);
     cairo_close_path(cr);
     set_colour(cr, kWhite);
     cairo_fill(cr);
+    // The slot is pure black, the transparent colour: the dark face, and the
+    // lubber line when the marker stands on the nose, show through it.
+    cairo_rectangle(cr, pivot_x - half_slot, slot_top, 2 * half_slot, bottom - slot_top);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 }  // namespace
@@ -136,9 +154,13 @@ std::vector<BitmapArt> gyro_art(const GaugeSet& gauges) {
     // texture allows.
     const double centre = sprite.common.offset_x;
     const double texture_radius = kCardSize - centre - 1;
+    const auto& marker =
+        *reinterpret_cast<const gauge::Needle*>(element_of_kind(gyro, gauge::kNeedle).record);
+    const double marker_pivot = marker.common.offset_x;
     Geometry geometry{card.x + kWindowSize / 2.0,
                       card.y + kWindowSize / 2.0,
                       texture_radius * sprite.texture_scale_x,
+                      static_cast<double>(marker.common.offset_y),
                       {}};
     for (const AreaInfo& area : gyro.areas)
         if (area.parent && area.box.width > 0) geometry.knobs.push_back(area.box);
@@ -149,7 +171,8 @@ std::vector<BitmapArt> gyro_art(const GaugeSet& gauges) {
         {kCompassCard, kCardSize, kCardSize, 8,
          [centre, texture_radius](cairo_t* cr) { paint_card(cr, centre, texture_radius); }},
         {kCompassWindow, kWindowSize, kWindowSize, 8, paint_window},
-        {kHeadingMarker, 31, 32, 24, [](cairo_t* cr) { paint_marker(cr); }},
+        {kHeadingMarker, 31, 32, 24,
+         [marker_pivot](cairo_t* cr) { paint_marker(cr, marker_pivot); }},
     };
 }
 

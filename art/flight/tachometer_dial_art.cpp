@@ -42,7 +42,8 @@ void paint_tachometer_dial(cairo_t* cr, const Scale& scale) {
         draw_label(cr, std::string(1, digits[i]), {x, top + height / 2}, 14,
                    i == 4 ? Colour{0.90, 0.20, 0.15} : kWhite);
     }
-    draw_label(cr, "HOURS", {cx, top + height + 14}, 10);
+    // Above the counter, clear of the numerals round the lower half.
+    draw_label(cr, "HOURS", {cx, top - 11}, 10);
     draw_hub(cr, scale);
 }
 

@@ -41,12 +41,13 @@ void paint_bearing_needle(cairo_t* cr, double pivot_x, double pivot_y) {
     cairo_fill(cr);
 }
 
-// A triangle over the card's rim pointing at it, and a short line on into the
-// ring, over the needle's tip at a bearing of 0.
+// A triangle over the card's rim pointing at it, and a thin line on across the
+// ring, over the needle's tip at a bearing of 0: thin, so that the card's
+// figure under it still reads.
 void paint_lubber_mark(cairo_t* cr, const CardGeometry& card) {
     const double apex = card.centre_y - card.radius - 2;
     fill_triangle(cr, card.centre_x, apex - 16, 180, 16, 16, kWhite);
-    cairo_rectangle(cr, card.centre_x - 1.5, apex - 1, 3, 26);
+    cairo_rectangle(cr, card.centre_x - 0.5, apex - 1, 2, card_ring_width(card) + 3);
     set_colour(cr, kWhite);
     cairo_fill(cr);
 }

@@ -8,6 +8,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// The card's ring, in texture pixels in from its rim.
+constexpr double kRingWidth = 23;
+constexpr double kLabelInset = 15.2, kLabelSize = 14;
+constexpr double kLongTick = 8.7, kShortTick = 5;
+
 }  // namespace
 
 CardGeometry card_geometry(const ElementInfo& card, int window_width, int window_height) {
@@ -27,18 +32,23 @@ CardGeometry card_geometry(const ElementInfo& card, int window_width, int window
     return g;
 }
 
+double card_ring_width(const CardGeometry& card) {
+    return kRingWidth * card.radius / card.texture_radius;
+}
+
 void paint_compass_card(cairo_t* cr, const CardGeometry& card) {
     const double c = card.texture_centre;
     const double r = card.texture_radius;
     // A dark ring carrying the graduations; the centre stays black, so the
     // face shows through it.
     cairo_arc(cr, c, c, r, 0, 2 * kPi);
-    cairo_arc_negative(cr, c, c, r - 46, 2 * kPi, 0);
+    cairo_arc_negative(cr, c, c, r - kRingWidth, 2 * kPi, 0);
     set_colour(cr, {0.10, 0.10, 0.11});
     cairo_fill(cr);
     for (int degrees = 0; degrees < 360; degrees += 5) {
         const bool ten = degrees % 10 == 0;
-        flight::draw_tick(cr, c, c, degrees, r - (ten ? 14 : 8), r - 1, ten ? 2.4 : 1.5);
+        flight::draw_tick(cr, c, c, degrees, r - (ten ? kLongTick : kShortTick), r - 1,
+                          ten ? 2.4 : 1.5);
     }
     static const char* const kLabels[] = {"N", "3",  "6",  "E", "12", "15",
                                           "S", "21", "24", "W", "30", "33"};
@@ -46,7 +56,7 @@ void paint_compass_card(cairo_t* cr, const CardGeometry& card) {
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, i * 30.0 * kPi / 180.0);
-        flight::draw_label(cr, kLabels[i], {0, -(r - 28)}, i % 3 == 0 ? 19 : 15);
+        flight::draw_label(cr, kLabels[i], {0, -(r - kLabelInset)}, kLabelSize);
         cairo_restore(cr);
     }
 }

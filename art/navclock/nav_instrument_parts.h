@@ -30,8 +30,12 @@ struct CardGeometry {
 CardGeometry card_geometry(const ElementInfo& card, int window_width, int window_height);
 
 // The compass card: graduations every 5 degrees, N 3 6 E 12 15 S 21 24 W 30 33,
-// a black centre, painted round the texture's offset point.
+// a black centre, painted round the texture's offset point. The ring is narrow
+// and close to the rim, so that its numerals stay clear of the flag windows,
+// labels and scales an instrument keeps inside it.
 void paint_compass_card(cairo_t* cr, const CardGeometry& card);
+// How wide the card's ring is on the gauge; inside it the card is black.
+double card_ring_width(const CardGeometry& card);
 
 // The bezel and dark face of a round instrument filling the bitmap.
 void paint_round_face(cairo_t* cr);

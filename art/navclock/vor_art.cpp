@@ -21,7 +21,10 @@ constexpr int kToFromWidth = 31, kToFromHeight = 28;
 constexpr int kGlideslopeWidth = 30, kGlideslopeHeight = 22;
 constexpr int kIndexSize = 19;
 constexpr int kDotsEachSide = 5;
-constexpr double kInnerDiscGap = 37;  // from the card's rim in to the face's inner disc
+// The glideslope marks stand this far from the needle's pivot, short of its
+// tip and of the card's ring; VOR 2's dotted arc as far from its needle's.
+constexpr double kGlideslopeMarkReach = 150;
+constexpr double kArcReach = 150;
 
 struct Found {
     const ElementInfo* card = nullptr;
@@ -88,15 +91,29 @@ void centre_circle(cairo_t* cr, const CardGeometry& card) {
     cairo_stroke(cr);
 }
 
-// The course index over the top of the card and its reciprocal at the bottom.
-void index_triangles(cairo_t* cr, const CardGeometry& card) {
-    const double out = card.radius + 2;
-    fill_triangle(cr, card.centre_x, card.centre_y - out, 180, 14, 16, kIndexYellow);
-    fill_triangle(cr, card.centre_x, card.centre_y + out, 0, 14, 16, kIndexYellow);
+// The course index at the top of the card and its reciprocal at the bottom,
+// their bases `out` pixels from the centre, pointing at the card.
+struct IndexMarks {
+    double out, length, width;
+};
+// VOR 1's stand outside the card's rim.
+IndexMarks outside_rim(const CardGeometry& card) {
+    return {card.radius + 2, 14, 16};
+}
+// VOR 2's index is a picture of its own over the card's ring: the face's
+// triangles are the same shape, so the index and the face's triangle coincide.
+constexpr double kIndexLength = 4.5, kIndexWidth = 18;
+
+void index_triangles(cairo_t* cr, const CardGeometry& card, const IndexMarks& marks) {
+    fill_triangle(cr, card.centre_x, card.centre_y - marks.out, 180, marks.length, marks.width,
+                  kIndexYellow);
+    fill_triangle(cr, card.centre_x, card.centre_y + marks.out, 0, marks.length, marks.width,
+                  kIndexYellow);
 }
 
+// The face inside the card's ring, covering the card's black centre.
 void inner_disc(cairo_t* cr, const CardGeometry& card) {
-    cairo_arc(cr, card.centre_x, card.centre_y, card.radius - kInnerDiscGap, 0,
+    cairo_arc(cr, card.centre_x, card.centre_y, card.radius - card_ring_width(card), 0,
               2 * std::numbers::pi);
     set_colour(cr, flight::kFaceBlack);
     cairo_fill(cr);
@@ -117,8 +134,12 @@ void paint_vor1_marks(cairo_t* cr, const Vor1Marks& m) {
         const double value = static_cast<double>(k) / kDotsEachSide;
         dot(cr, crossing_row(*m.course, value, m.card.centre_y), 3);
         dot(cr, crossing_column(*m.glideslope, value, m.card.centre_x), 3);
-        // Glideslope marks beside the needle's tip.
-        const Point mark = along(*m.glideslope, value, 168);
+        // Glideslope marks along the needle's path; the flag window hides those
+        // behind it.
+        const Point mark = along(*m.glideslope, value, kGlideslopeMarkReach);
+        if (m.glideslope_window.contains(mark.x - 5, mark.y - 1) ||
+            m.glideslope_window.contains(mark.x + 5, mark.y + 1))
+            continue;
         cairo_move_to(cr, mark.x - 5, mark.y);
         cairo_line_to(cr, mark.x + 5, mark.y);
         cairo_set_line_width(cr, 2);
@@ -126,8 +147,10 @@ void paint_vor1_marks(cairo_t* cr, const Vor1Marks& m) {
         cairo_stroke(cr);
     }
     centre_circle(cr, m.card);
-    index_triangles(cr, m.card);
-    flight::draw_label(cr, "GS", {m.glideslope_window.centre_x(), m.glideslope_window.y - 9.0}, 11);
+    index_triangles(cr, m.card, outside_rim(m.card));
+    // Each label left of its window, inside the card's ring.
+    flight::draw_label(cr, "GS", {m.glideslope_window.x - 12.0, m.glideslope_window.centre_y()},
+                       11);
     flight::draw_label(cr, "NAV", {m.to_from.x - 16.0, m.to_from.centre_y()}, 11);
 }
 
@@ -149,8 +172,12 @@ void paint_to_from(cairo_t* cr, int image) {
     fill_triangle(cr, cx, cy + (image == 0 ? 5 : -5), image == 0 ? 0 : 180, 15, 18, kWhite);
 }
 
+// The bar stops short of its picture's end, so that the needle near its
+// centre reaches no numeral of the card's ring.
+constexpr double kNeedleBarLength = 146;
+
 void paint_deviation_needle(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 4, kNeedleLength, 3);
+    cairo_rectangle(cr, 0, 4, kNeedleBarLength, 3);
     set_colour(cr, kWhite);
     cairo_fill(cr);
 }
@@ -226,16 +253,17 @@ std::vector<BitmapArt> vor2_art(const GaugeSet& gauges) {
         const Box to_from = box_of(*parts.icons.front(), kToFromWidth, kToFromHeight);
         const bool with_knob = parts.face == &gauge->elements.front();
         const Box knob = knob_area(*gauge).box;
+        const IndexMarks index = {card.centre_y - parts.index->y, kIndexLength, kIndexWidth};
         // The dotted arc under the card where the needle's table points.
-        auto marks = [card, needle](cairo_t* cr) {
+        auto marks = [card, needle, index](cairo_t* cr) {
             inner_disc(cr, card);
-            const double radius = 150;
+            const double radius = kArcReach;
             for (int k = -kDotsEachSide; k <= kDotsEachSide; ++k) {
                 const double value = k * (k < 0 ? 128.0 : 127.0) / kDotsEachSide;
                 dot(cr, along(*needle, value, radius), k == 0 ? 4 : 3);
             }
             centre_circle(cr, card);
-            index_triangles(cr, card);
+            index_triangles(cr, card, index);
         };
         auto marks_and_window = [marks, to_from](cairo_t* cr) {
             marks(cr);
@@ -263,8 +291,8 @@ std::vector<BitmapArt> vor2_art(const GaugeSet& gauges) {
         art.push_back({needle_record(*parts.needles.back()).common.bitmap, kNeedleLength,
                        kNeedleHeight, 8, paint_deviation_needle});
         art.push_back({parts.index->bitmap, kIndexSize, kIndexSize, 8, [](cairo_t* cr) {
-                           fill_triangle(cr, kIndexSize / 2.0, 2, 180, kIndexSize - 4,
-                                         kIndexSize - 3, kIndexYellow);
+                           fill_triangle(cr, kIndexSize / 2.0, 0, 180, kIndexLength, kIndexWidth,
+                                         kIndexYellow);
                        }});
     }
     return art;

@@ -12,6 +12,7 @@
 #include "drawing.h"
 #include "gauge_surrounds.h"
 #include "quadrant.h"
+#include "setting_knobs.h"
 
 namespace art {
 namespace {
@@ -219,6 +220,7 @@ RgbImage paint_finished_background(const BackgroundPlan& plan) {
     if (const auto edge = glare_shield_edge(plan)) paint_glare_shield(cr, plan, *edge);
     paint_corner_screws(cr, plan);
     for (const GaugeBox& box : plan.gauges) paint_cut_out(cr, box, plan.width);
+    for (const GaugeBox& box : plan.gauges) paint_setting_knob(cr, box);
     for (const GaugeBox& box : plan.gauges) paint_gauge_label(cr, box);
     for (const WindowButton& button : plan.buttons) paint_window_spot(cr, button);
     paint_quadrant(cr, plan.levers);

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "control_parts.h"
 #include "drawing.h"
 
 namespace art {
@@ -35,19 +36,17 @@ void soft_shadow(cairo_t* cr, const std::function<void(double)>& path) {
     }
 }
 
+constexpr Colour kBevelLight = {0.42, 0.43, 0.45};
+constexpr Colour kBevelDark = {0.05, 0.05, 0.06};
+
 // A plate with a bevelled edge: lit along the top and left, dark below.
 void bevelled_plate(cairo_t* cr, double x, double y, double width, double height, double radius,
                     Colour fill) {
     soft_shadow(cr, [&](double shift) {
         rounded_rectangle(cr, x + shift, y + shift, width, height, radius);
     });
-    cairo_pattern_t* edge = cairo_pattern_create_linear(x, y, x + width, y + height);
-    cairo_pattern_add_color_stop_rgb(edge, 0, 0.42, 0.43, 0.45);
-    cairo_pattern_add_color_stop_rgb(edge, 1, 0.05, 0.05, 0.06);
     rounded_rectangle(cr, x, y, width, height, radius);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    systems::fill_shaded(cr, x, y, x + width, y + height, kBevelLight, kBevelDark);
     rounded_rectangle(cr, x + 1.5, y + 1.5, width - 3, height - 3, std::max(0.0, radius - 1.5));
     set_colour(cr, fill);
     cairo_fill(cr);
@@ -85,6 +84,15 @@ void plain_text(cairo_t* cr, const std::string& text, double x, double baseline,
     cairo_show_text(cr, text.c_str());
 }
 
+// Text whose right end is at `right`.
+void right_text(cairo_t* cr, const std::string& text, double right, double baseline, double size) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    plain_text(cr, text, right - extents.x_advance, baseline, size, false);
+}
+
 // The compass housing: a dark case with the card's window.
 void compass(cairo_t* cr, const Frame& f) {
     soft_shadow(cr, [&](double shift) {
@@ -109,20 +117,55 @@ void compass(cairo_t* cr, const Frame& f) {
     plain_text(cr, "COMPASS", f.x(59), f.y(94), f.d(9), true);
 }
 
-// The throttle and mixture: a console plate with the two slots their shafts
-// run in (throttle shaft at x 2, mixture at x 165), travel marks beside them.
-void controls(cairo_t* cr, const Frame& f) {
-    bevelled_plate(cr, f.box.x - f.d(14), f.box.y, f.box.width + f.d(14), f.box.height, 10, kPlate);
-    slot(cr, f.x(-4), f.y(40), f.d(14), f.d(220));
-    slot(cr, f.x(158), f.y(40), f.d(14), f.d(220));
-    plain_text(cr, "THROTTLE", f.x(46), f.y(24), f.d(12), true);
-    plain_text(cr, "MIXTURE", f.x(138), f.y(24), f.d(12), true);
-    plain_text(cr, "FULL", f.x(18), f.y(54), f.d(11), false);
-    plain_text(cr, "RICH", f.x(120), f.y(54), f.d(11), false);
+// A console plate shaped as an L: the upper part from (narrow_left, top) to
+// (right, bottom), widened to `wide_left` from `shoulder` down. Each corner
+// moves `inset` inwards, so the plate's face is the same L a little smaller.
+void console_path(cairo_t* cr, double wide_left, double narrow_left, double right, double top,
+                  double shoulder, double bottom, double inset) {
+    cairo_move_to(cr, narrow_left + inset, top + inset);
+    cairo_line_to(cr, right - inset, top + inset);
+    cairo_line_to(cr, right - inset, bottom - inset);
+    cairo_line_to(cr, wide_left + inset, bottom - inset);
+    cairo_line_to(cr, wide_left + inset, shoulder + inset);
+    cairo_line_to(cr, narrow_left + inset, shoulder + inset);
+    cairo_close_path(cr);
 }
 
+// The throttle and mixture: a console under the whole sweep of both pictures,
+// the slots their shafts run in and labels where no handle ever passes. In
+// the gauge's pixels the throttle picture (shaft at x 2) reaches from 77 left
+// to 81 right of the gauge's edge, down to 354 at idle and up to 70 at full
+// power, its shaft to 20; the mixture knob (shaft at x 165) covers x 127 to
+// 203 between y 38 (full rich) and 314 (lean). The console's left wing starts
+// below the instruments beside it.
+void controls(cairo_t* cr, const Frame& f) {
+    const double wide = f.x(-84), narrow = f.x(-14), right = f.x(190);
+    const double top = f.y(6), shoulder = f.y(48), bottom = f.y(356);
+    soft_shadow(cr, [&](double shift) {
+        console_path(cr, wide + shift, narrow + shift, right + shift, top + shift, shoulder + shift,
+                     bottom + shift, 0);
+    });
+    console_path(cr, wide, narrow, right, top, shoulder, bottom, 0);
+    systems::fill_shaded(cr, wide, top, right, bottom, kBevelLight, kBevelDark);
+    console_path(cr, wide, narrow, right, top, shoulder, bottom, 1.5);
+    set_colour(cr, kPlate);
+    cairo_fill(cr);
+    lit_guide(cr, f.x(-11), f.y(12), f.d(26), f.d(284), f.d(6));
+    slot(cr, f.x(-5), f.y(17), f.d(14), f.d(273));
+    lit_guide(cr, f.x(152), f.y(12), f.d(26), f.d(278), f.d(6));
+    slot(cr, f.x(158), f.y(17), f.d(14), f.d(267));
+    plain_text(cr, "THROTTLE", f.x(14), f.y(30), f.d(11), false);
+    plain_text(cr, "FULL", f.x(14), f.y(50), f.d(10), false);
+    plain_text(cr, "IDLE", f.x(86), f.y(330), f.d(10), false);
+    right_text(cr, "MIXTURE", f.x(148), f.y(30), f.d(11));
+    right_text(cr, "RICH", f.x(124), f.y(50), f.d(10));
+    plain_text(cr, "LEAN", f.x(165), f.y(336), f.d(10), true);
+}
+
+// The knob's plate with a lit guide round the slot its shaft is pulled along.
 void carburettor_heat(cairo_t* cr, const Frame& f) {
     bevelled_plate(cr, f.box.x - 3, f.box.y - 3, f.box.width + 6, f.box.height + 6, 8, kPlate);
+    lit_guide(cr, f.x(12), f.y(6), f.d(25), f.d(200), f.d(6));
     slot(cr, f.x(20), f.y(14), f.d(9), f.d(184));
 }
 
@@ -222,6 +265,9 @@ void trim_scale(cairo_t* cr, const Frame& f) {
         tick(cr, f.x(28), f.x(step == 0 ? 38 : 33), y);
     }
     plain_text(cr, "T.O.", f.x(42), f.y(49) + 3.5, 9, false);
+    // The mark moves down as the trim raises the nose.
+    plain_text(cr, "NOSE DN", f.x(22), f.y(-9), 8, true);
+    plain_text(cr, "NOSE UP", f.x(22), f.y(110), 8, true);
 }
 
 void trim_wheel(cairo_t* cr, const Frame& f) {
@@ -264,13 +310,19 @@ const std::map<std::string, std::string>& labels() {
     return table;
 }
 
-// Headings over the groups a gauge gathers: its label goes above it.
-const std::map<std::string, std::string>& headings() {
-    static const std::map<std::string, std::string> table = {
-        {"Ostrel2!Switch", "ELECTRICAL"},
-        {"Ostrel4!Switch", "ELECTRICAL"},
-        {"Ostrel2!Flap", "FLAPS"},
-        {"Ostrel2!trim", "TRIM"},
+struct Heading {
+    std::string text;
+    double rise;  // from the gauge's top edge to the baseline
+};
+
+// Headings over the groups a gauge gathers: its label goes above it (above
+// the trim's NOSE DN, and the flaps' level with it).
+const std::map<std::string, Heading>& headings() {
+    static const std::map<std::string, Heading> table = {
+        {"Ostrel2!Switch", {"ELECTRICAL", 10}},
+        {"Ostrel4!Switch", {"ELECTRICAL", 10}},
+        {"Ostrel2!Flap", {"FLAPS", 24}},
+        {"Ostrel2!trim", {"TRIM", 24}},
     };
     return table;
 }
@@ -290,7 +342,12 @@ void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {
     if (const auto below = labels().find(box.gauge); below != labels().end())
         engraved_text(cr, below->second, cx, box.y + box.height + 16, 10);
     if (const auto above = headings().find(box.gauge); above != headings().end())
-        engraved_text(cr, above->second, cx, box.y - 10, 10);
+        engraved_text(cr, above->second.text, cx, box.y - above->second.rise, 10);
+}
+
+void lit_guide(cairo_t* cr, double x, double y, double width, double height, double radius) {
+    rounded_rectangle(cr, x, y, width, height, radius);
+    systems::fill_shaded(cr, x, 0, x + width, 0, {0.62, 0.63, 0.65}, {0.36, 0.37, 0.39});
 }
 
 void engraved_text(cairo_t* cr, const std::string& text, double cx, double baseline, double size) {

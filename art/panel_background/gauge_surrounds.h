@@ -19,6 +19,9 @@ bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box);
 // The engraved label under (or beside) a gauge, if it has one.
 void paint_gauge_label(cairo_t* cr, const GaugeBox& box);
 
+// A brushed metal guide, lit from the left, that a lever's slot is cut in.
+void lit_guide(cairo_t* cr, double x, double y, double width, double height, double radius);
+
 // Text painted into the panel: light paint with a dark edge below it, as
 // filled engraving, centred on cx with its baseline at `baseline`.
 void engraved_text(cairo_t* cr, const std::string& text, double cx, double baseline, double size);

@@ -8,6 +8,7 @@
 #include "canvas.h"
 #include "drawing.h"
 #include "quadrant.h"
+#include "setting_knobs.h"
 
 namespace art {
 namespace {
@@ -99,6 +100,7 @@ RgbImage paint_background(const BackgroundPlan& plan) {
     cairo_t* cr = canvas.context();
     paint_face(cr, plan);
     for (const GaugeBox& box : plan.gauges) paint_recess(cr, box);
+    for (const GaugeBox& box : plan.gauges) paint_setting_knob(cr, box);
     for (const WindowButton& button : plan.buttons) paint_button(cr, button);
     paint_quadrant(cr, plan.levers);
     return canvas.flatten();

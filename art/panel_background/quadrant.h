@@ -1,5 +1,5 @@
 // The engine control quadrant under Ostrel4's invisible lever areas: a plate
-// around them all, and in each area a slot with its lever at rest.
+// around them all, and in each area a slot with its travel and ends named.
 #pragma once
 
 #include <cairo.h>

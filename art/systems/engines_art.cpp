@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -27,7 +28,12 @@ constexpr double kFaceBottom = 102;
 constexpr double kFaceHalfWidth = 72;
 
 constexpr Colour kPanel = {0.17, 0.17, 0.18};
-constexpr Colour kRib = {0.25, 0.25, 0.26};
+constexpr Colour kUnitGrey = {0.70, 0.70, 0.70};
+// Captions keep this far from the needle's sweep and the face's edge.
+constexpr double kNeedleClearance = 5;
+constexpr double kEdgeClearance = 5;
+// The captions' lowest line, centred on this row just above the pivot's hub.
+constexpr double kLowestCaptionRow = 87;
 
 struct Arc {
     double from, to;
@@ -40,13 +46,16 @@ struct Mark {
 };
 
 // One small dial of a strip: what it says and where its marks and arcs go, in
-// the dial's own readings.
+// the dial's own readings. The needle sweeps a fan from its pivot at the
+// bottom; the caption stands left of the fan and the unit right of it, both
+// low beside the pivot, where the needle never passes.
 struct StripDial {
-    const char* caption;
-    const char* unit;
+    std::vector<const char*> caption;  // lines, top first
+    std::vector<const char*> unit;
     std::vector<Mark> marks;    // long, numbered
     std::vector<double> ticks;  // short
     std::vector<Arc> arcs;
+    double lowest, highest;  // the readings the needle's callback lets through
 };
 
 // Where on the strip the needle of `scale` points for `value`: the point of
@@ -83,23 +92,78 @@ void paint_panel(cairo_t* cr) {
     cairo_pattern_destroy(shade);
 }
 
-// Between the dials: a recessed plate with a screw at each end and ribs.
+// Between the dials: the panel itself, drilled with a field of staggered
+// ventilation holes, a screw at each end.
 void paint_ornament(cairo_t* cr, Span span) {
     const double left = span.left + 8, right = span.right - 8;
     if (right - left < 30) return;
-    rounded_rectangle(cr, left, 14, right - left, 78, 6);
-    set_colour(cr, {0.11, 0.11, 0.12});
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.5);
-    set_colour(cr, {0.32, 0.32, 0.33});
-    cairo_stroke(cr);
-    for (double y = 30; y <= 76; y += 6) {
-        cairo_rectangle(cr, left + 24, y, right - left - 48, 2);
-        set_colour(cr, kRib);
-        cairo_fill(cr);
+    constexpr double kPitch = 8, kRowPitch = 7, kHole = 2.1;
+    const double field_left = left + 22, field_right = right - 22;
+    const int columns = static_cast<int>((field_right - field_left) / kPitch);
+    const double first_x = (field_left + field_right - (columns - 1) * kPitch) / 2;
+    int row = 0;
+    for (double y = 25; y <= 82; y += kRowPitch, ++row) {
+        const double shift = row % 2 == 0 ? 0 : kPitch / 2;
+        for (int column = 0; column < columns - (row % 2); ++column) {
+            const double x = first_x + shift + column * kPitch;
+            // The hole, and the light catching its lower rim.
+            cairo_arc(cr, x, y + 0.6, kHole, 0, 2 * std::numbers::pi);
+            set_colour(cr, {0.27, 0.27, 0.28});
+            cairo_fill(cr);
+            cairo_arc(cr, x, y, kHole, 0, 2 * std::numbers::pi);
+            set_colour(cr, {0.04, 0.04, 0.045});
+            cairo_fill(cr);
+        }
     }
-    draw_screw(cr, left + 12, 53, 5);
-    draw_screw(cr, right - 12, 53, 5);
+    draw_screw(cr, left + 8, 53, 5);
+    draw_screw(cr, right - 8, 53, 5);
+}
+
+// The fan the needle sweeps: its edge's column on `row`, left or right.
+double sweep_edge(const Scale& scale, const StripDial& dial, double row, bool left) {
+    const double a = x_on_row(scale, dial.lowest, row), b = x_on_row(scale, dial.highest, row);
+    return left ? std::min(a, b) : std::max(a, b);
+}
+
+struct TextSize {
+    double width, height;
+};
+TextSize text_size(cairo_t* cr, const char* text, double size) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    return {extents.width, extents.height};
+}
+
+// Lines stacked up from the lowest caption row, centred together in the room
+// between the face's edge and the needle's sweep on their rows; the text
+// shrinks until every line fits.
+void paint_caption_block(cairo_t* cr, const Scale& scale, const StripDial& dial, Span span,
+                         const std::vector<const char*>& lines, double size, Colour colour,
+                         bool left) {
+    for (; size > 6; size -= 0.5) {
+        const double pitch = size * 1.2;
+        auto row_of = [&](std::size_t i) {
+            return kLowestCaptionRow - pitch * static_cast<double>(lines.size() - 1 - i);
+        };
+        double from = span.left + kEdgeClearance, to = span.right - kEdgeClearance, widest = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const TextSize text = text_size(cr, lines[i], size);
+            const double edge = sweep_edge(scale, dial, row_of(i) - text.height / 2, left);
+            if (left)
+                to = std::min(to, edge - kNeedleClearance);
+            else
+                from = std::max(from, edge + kNeedleClearance);
+            widest = std::max(widest, text.width);
+        }
+        if (to - from < widest) continue;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            flight::draw_label(cr, lines[i], {(from + to) / 2, row_of(i)}, size, colour);
+        return;
+    }
+    throw std::runtime_error(std::string("engine strip: no room beside the needle for ") +
+                             lines.front());
 }
 
 void paint_dial(cairo_t* cr, const Scale& scale, const StripDial& dial, Span span) {
@@ -132,33 +196,50 @@ void paint_dial(cairo_t* cr, const Scale& scale, const StripDial& dial, Span spa
         flight::draw_label(cr, mark.numeral,
                            {x_on_row(scale, mark.value, kNumeralRow), kNumeralRow}, 10);
     }
-    flight::draw_label(cr, dial.caption, {cx, 52}, 9.5);
-    flight::draw_label(cr, dial.unit, {cx, 66}, 8, {0.70, 0.70, 0.70});
+    paint_caption_block(cr, scale, dial, span, dial.caption, 9, kWhite, true);
+    paint_caption_block(cr, scale, dial, span, dial.unit, 8.5, kUnitGrey, false);
     cairo_arc(cr, cx, cy, 6, 0, 2 * std::numbers::pi);
     set_colour(cr, {0.30, 0.30, 0.31});
     cairo_fill(cr);
 }
 
-const StripDial kOilTemperature = {"OIL TEMP",
-                                   "\u00b0F",
+const StripDial kOilTemperature = {{"OIL", "TEMP"},
+                                   {"\u00b0F"},
                                    {{75, "75"}, {180, "180"}, {260, "260"}},
                                    {100, 120, 140, 160, 200, 220, 240},
-                                   {{100, 245, flight::kArcGreen}, {245, 260, flight::kArcRed}}};
+                                   {{100, 245, flight::kArcGreen}, {245, 260, flight::kArcRed}},
+                                   75,
+                                   260};
 const StripDial kOilPressure = {
-    "OIL PRESS",
-    "PSI",
+    {"OIL", "PRESS"},
+    {"PSI"},
     {{25, "25"}, {60, "60"}, {90, "90"}},
     {30, 35, 40, 45, 50, 55, 65, 70, 75, 80, 85},
-    {{25, 50, flight::kArcYellow}, {50, 85, flight::kArcGreen}, {85, 90, flight::kArcRed}}};
-const StripDial kLeftTank = {
-    "FUEL LEFT MAIN", "US GAL", {{0, "0"}, {10, "10"}, {20, "20"}, {25, "F"}}, {5, 15}, {}};
-const StripDial kFuelPressure = {"FUEL PRESS",
-                                 "",
+    {{25, 50, flight::kArcYellow}, {50, 85, flight::kArcGreen}, {85, 90, flight::kArcRed}},
+    25,
+    90};
+// The tank needles pass F: their callback lets 30 gallons through.
+const StripDial kLeftTank = {{"FUEL", "LEFT MAIN"},
+                             {"US GAL"},
+                             {{0, "0"}, {10, "10"}, {20, "20"}, {25, "F"}},
+                             {5, 15},
+                             {},
+                             0,
+                             30};
+const StripDial kFuelPressure = {{"FUEL", "PRESS"},
+                                 {},
                                  {{0, "0"}, {5, "5"}, {8, "8"}, {10, "10"}},
                                  {1, 2, 3, 4, 6, 7, 9},
-                                 {{0.5, 8, flight::kArcGreen}}};
-const StripDial kRightTank = {
-    "FUEL RIGHT MAIN", "US GAL", {{0, "0"}, {10, "10"}, {20, "20"}, {25, "F"}}, {5, 15}, {}};
+                                 {{0.5, 8, flight::kArcGreen}},
+                                 0,
+                                 10};
+const StripDial kRightTank = {{"FUEL", "RIGHT MAIN"},
+                              {"US GAL"},
+                              {{0, "0"}, {10, "10"}, {20, "20"}, {25, "F"}},
+                              {5, 15},
+                              {},
+                              0,
+                              30};
 
 // The strip's needles in drawing order, each with its dial.
 using Dials = std::vector<std::pair<Scale, const StripDial*>>;

@@ -1,6 +1,5 @@
 #include "indicators_art.h"
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -24,6 +23,8 @@ constexpr int kWindowWidth = 75;
 constexpr int kLubberFirstColumn = 36;
 constexpr int kLubberColumns = 3;
 constexpr double kPixelsPerDegree = 1.6;
+constexpr double kLabelRow = 9.5;
+constexpr double kLabelSize = 15.5;
 
 // The label centres the card is known by; the labels between them share the
 // distance evenly (about 48 pixels, 30 degrees).
@@ -60,12 +61,12 @@ void paint_card(cairo_t* cr) {
         cairo_rectangle(cr, x, top, 1, kCardHeight - top);
     }
     cairo_fill(cr);
-    for (int label = 0; label < static_cast<int>(std::size(kCardLabels)); ++label) {
-        const std::string text = kCardLabels[label];
-        const bool cardinal = text.size() == 1 && !std::isdigit(text[0]);
-        flight::draw_label(cr, text, {label_centre(label) + 0.5, 9}, cardinal ? 13 : 10.5,
-                           kPureWhite);
-    }
+    // Large figures filling the card above the graduations, wide enough that
+    // the lubber line hides little of one, narrow enough that two show side
+    // by side in the window, either side of the line.
+    for (int label = 0; label < static_cast<int>(std::size(kCardLabels)); ++label)
+        flight::draw_label(cr, kCardLabels[label], {label_centre(label) + 0.5, kLabelRow},
+                           kLabelSize, kPureWhite);
 }
 
 // The window shows the card through its one dark colour; the white bar is the

@@ -148,11 +148,13 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
         frame.backdrop_ = backdrop(window, image.width(), image.height(), lighting);
         frame.backdrop_lighting_ = lighting;
         frame.whole_ = true;
+        frame.settled_stale_ = true;
     }
     if (frame.slots_.empty() && !placed_.gauges.empty()) {
         for (const PlacedGauge& gauge : placed_.gauges)
-            if (gauge.window == &window) frame.slots_.push_back({&gauge, {}, {}});
+            if (gauge.window == &window) frame.slots_.push_back({&gauge, {}, {}, {}, {}});
         frame.whole_ = true;
+        frame.settled_stale_ = true;
     }
 
     frame.damage_.clear();
@@ -175,6 +177,7 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
             if (now.drawn()) frame.add_damage(now.box);
         }
     }
+    frame.update_settled_layer();
     if (frame.whole_) {
         frame.damage_.assign(1, Box{0, 0, image.width(), image.height()});
         frame.whole_ = false;
@@ -188,12 +191,16 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
         cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, frame.backdrop_->surface(), 0, 0);
+        const Image& under = frame.settled_ ? *frame.settled_ : *frame.backdrop_;
+        cairo_set_source_surface(cr, under.surface(), 0, 0);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const WindowFrame::GaugeSlot& slot : frame.slots_)
-            for (const ElementLook& look : slot.next)
+            for (std::size_t at = 0; at < slot.next.size(); ++at) {
+                const ElementLook& look = slot.next[at];
+                if (frame.settled_ && slot.settled[at]) continue;
                 if (look.drawn() && look.box.intersects(box)) paint_look(cr, look);
+            }
         cairo_restore(cr);
     }
     check(cr, "drawing a panel window");

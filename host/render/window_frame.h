@@ -23,6 +23,7 @@
 // through a frame of their own.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -78,7 +79,16 @@ class WindowFrame {
         const PlacedGauge* gauge = nullptr;
         std::vector<ElementLook> shown;  // as the picture holds them
         std::vector<ElementLook> next;   // being worked out
+        // Per element: drawings in a row it has looked the same, and whether
+        // the settled layer holds it.
+        std::vector<std::uint16_t> still;
+        std::vector<bool> settled;
     };
+
+    // The settled layer: the background with every element that has not
+    // changed for a while and that nothing moving lies under, painted once.
+    // A repaint starts from it and paints only the other elements over it.
+    void update_settled_layer();
 
     // Adds `box`, within the picture, to the damage.
     void add_damage(const Box& box);
@@ -95,6 +105,12 @@ class WindowFrame {
     std::vector<Box> damage_;
     bool whole_ = true;
     bool was_open_ = true;
+    std::optional<Image> settled_;  // none: repaints start from the backdrop
+    ContextPtr settled_context_;
+    bool settled_stale_ = true;  // the backdrop or the gauges changed
+    int drawings_since_settled_ = 0;
+    bool settle_pending_ = false;    // elements settled since the last rebuild
+    std::vector<Box> moving_boxes_;  // kept for its room
 };
 
 }  // namespace render

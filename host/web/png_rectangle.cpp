@@ -54,7 +54,10 @@ void append_png(const render::Image& picture, const render::Box& box,
         png_image_free(&image);
         throw std::runtime_error("cannot make a PNG picture: " + why);
     }
+    // The room reserved above is that of the raw pixels, many times the PNG:
+    // a queue of pictures bounded by their bytes must not hold it.
     out.resize(start + size);
+    out.shrink_to_fit();
 }
 
 }  // namespace web

@@ -12,8 +12,8 @@
 namespace web {
 
 // Appends the PNG bytes of `box` of `picture` to `out`. The box is clipped to
-// the picture; an empty box gives a 1 x 1 picture. Throws std::runtime_error
-// when libpng fails.
+// the picture; an empty box gives a 1 x 1 picture. `out` keeps no spare
+// capacity beyond the PNG. Throws std::runtime_error when libpng fails.
 void append_png(const render::Image& picture, const render::Box& box,
                 std::vector<std::uint8_t>& out);
 

@@ -109,8 +109,9 @@ TEST_F(VorAdfArtwork, CardsAreOneCompassRoundTheirTurningPoint) {
                 bright |= is_bright(at(card, {rim.x + dx, rim.y + dy}));
         EXPECT_TRUE(bright) << degrees;
     }
+    // N stands in the ring near the rim, clear of what the faces keep inside it.
     int bright_near_n = 0;
-    for (int y = 60; y < 90; ++y)
+    for (int y = 50; y < 70; ++y)
         for (int x = 140; x <= 160; ++x) bright_near_n += is_bright(card.at(x, y));
     EXPECT_GT(bright_near_n, 30);
 }
@@ -184,12 +185,14 @@ TEST_F(VorAdfArtwork, FaceDotsLieWhereTheNeedlesTablesPoint) {
 
 TEST_F(VorAdfArtwork, NeedlesAreLitAlongTheirPivotRows) {
     // The deviation needles: a white bar over rows 4 to 6, which hold both
-    // needles' pivot rows (5 and 6), from the first column to the last.
+    // needles' pivot rows (5 and 6), from the first column on; it stops a few
+    // columns short of the last, so a centred needle ends inside the card's ring.
     for (std::uint32_t id : {0x101u, 0x162u}) {
         const Bitmap& needle = bitmap(id);
         for (int x = 0; x < 154; ++x) {
             for (int y = 0; y < 7; ++y)
-                ASSERT_EQ(is_bright(needle.at(x, y)), y >= 4) << id << ": " << x << "," << y;
+                ASSERT_EQ(is_bright(needle.at(x, y)), y >= 4 && x < 146)
+                    << id << ": " << x << "," << y;
         }
     }
     // The bearing needle: yellow from its tail to the arrow's tip along row 7,
@@ -244,8 +247,12 @@ TEST_F(VorAdfArtwork, LubberMarkIsWhiteAtTheTopCentreAndTransparentElsewhere) {
             white += is_bright(p);
         }
     EXPECT_GT(white, 60);
-    // The index triangles of the VOR 2 gauge: a small yellow one.
-    EXPECT_GT(count(bitmap(0x161), is_yellow), 60);
+    // The index triangle of the VOR 2 gauge: a small yellow one along the top
+    // edge, over the card's graduations and short of its numerals.
+    const Bitmap& index = bitmap(0x161);
+    EXPECT_GT(count(index, is_yellow), 25);
+    for (int y = 6; y < 19; ++y)
+        for (int x = 0; x < 19; ++x) EXPECT_FALSE(is_yellow(index.at(x, y))) << x << "," << y;
 }
 
 }  // namespace

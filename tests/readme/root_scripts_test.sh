@@ -112,6 +112,9 @@ check bench refused frame
 check bench builds viewer
 check bench refused viewer extra
 check bench refused viewer --benchmark_filter=frame
+check bench builds serve
+check bench builds serve --taps 20 --no-browser
+check bench refused serve --benchmark_filter=frame
 
 check fuzz builds
 check fuzz builds 5

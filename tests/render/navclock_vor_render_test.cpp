@@ -48,11 +48,11 @@ TEST_F(VorAdfPictures, DeviationNeedlesCoverTheirReadingsLine) {
         int needle;
         std::uint32_t token;
         double value, reading;
-        double radius;  // clear of the card's ring, the dots and the flag windows
+        double radius;  // clear of the card's ring, the dots, the flag windows and their labels
     };
     const Case cases[] = {
         {"Vor1", 5, 849, 0.6, 0.6, 120}, {"Vor1", 5, 849, -2, -1, 90},
-        {"Vor1", 6, 850, 0.5, 0.5, 120}, {"Vor1", 6, 850, -0.5, -0.5, 120},
+        {"Vor1", 6, 850, 0.5, 0.5, 120}, {"Vor1", 6, 850, -0.5, -0.5, 110},
         {"Vor2", 4, 50, 100, 100, 80},   {"Vor2", 4, 50, -90, -90, 80},
     };
     for (const Case& c : cases) {
@@ -82,7 +82,7 @@ TEST_F(VorAdfPictures, FailureZeroesTheDeviationNeedle) {
 
 // The card turns counterclockwise by its token, about the middle of its
 // window: course 15 brings N 15 degrees left of the top, where course 0
-// leaves the gap between 33 and N.
+// leaves the gap between 33 and N, in the ring near the card's rim.
 TEST_F(VorAdfPictures, CardsBringTheirCourseToTheTop) {
     struct Case {
         const char* gauge;
@@ -97,7 +97,7 @@ TEST_F(VorAdfPictures, CardsBringTheirCourseToTheTop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge);
         const double a = -15 * std::numbers::pi / 180;
-        const Polar gap = {c.centre_x + 72 * std::sin(a), c.centre_y - 72 * std::cos(a)};
+        const Polar gap = {c.centre_x + 85 * std::sin(a), c.centre_y - 85 * std::cos(a)};
         const render::Image at_zero = draw(c.gauge, c.token, 0);
         const render::Image at_fifteen = draw(c.gauge, c.token, 15);
         EXPECT_LE(bright_around(at_zero, gap), 3);

@@ -104,6 +104,37 @@ INSTANTIATE_TEST_SUITE_P(OneThing, LowerPanelChange, testing::ValuesIn(kChanges)
                              return name;
                          });
 
+// Long runs: what has stood still is painted once into a layer the repaints
+// start from. Whatever then moves (a needle that moved all along, one that had
+// settled, a lamp over a settled face, the lighting), the picture stays what a
+// fresh drawing shows, whole repaints included.
+TEST_F(LowerPanelFrame, SettledPartsKeepThePictureExact) {
+    const auto run = [&](int drawings, double ammeter) {
+        for (int at = 0; at < drawings; ++at) {
+            // The oil temperature needle never rests.
+            host.variables().set_number(ids::token::kOilTemperature, 560 + 3 * (at % 40));
+            host.variables().set_number(ids::token::kAmmeterCurrent, ammeter);
+            redraw();
+        }
+    };
+    run(150, 10);
+    expect_fresh_picture();
+    run(1, -25);  // the settled ammeter needle moves
+    expect_fresh_picture();
+    host.variables().set_number(ids::token::kVacuumWarning, 1);
+    run(1, -25);
+    expect_fresh_picture();
+    frame.invalidate();
+    run(1, -25);
+    expect_fresh_picture();
+    run(150, 15);
+    options.night = true;
+    run(1, 15);
+    expect_fresh_picture();
+    run(100, 20);
+    expect_fresh_picture();
+}
+
 TEST_F(LowerPanelFrame, FailureHidesAndShowsAgain) {
     renderer.set_failure(20, true);  // hides the annunciator lamps
     host.variables().set_number(ids::token::kVacuumWarning, 1);

@@ -70,11 +70,11 @@ radios=$(window "Radios")
 sleep 0.5
 click "$radios" 68 276                     # COM 1 power on
 click "$radios" 122 231                    # COM 1 transfer
-# The throttle area of the levers (gauge at 950,330, own size): from 100
-# pixels below the area's top to 50 below.
-xdotool mousemove --window "$lower" 1000 435 mousedown 1
+# The throttle area of the levers (1000,335 to 1090,535 on the window): in
+# its middle, from 100 pixels below the area's top to 50 below.
+xdotool mousemove --window "$lower" 1040 435 mousedown 1
 sleep 0.2
-xdotool mousemove --window "$lower" 1000 385
+xdotool mousemove --window "$lower" 1040 385
 sleep 0.2
 xdotool mouseup 1
 sleep 0.3
@@ -82,6 +82,13 @@ sleep 0.3
 # The event log is written as the events happen, not at the end.
 grep -q "^window toggle 10$" "$work/events.txt" ||
     fail "the event log lacks the window toggle while the viewer runs: $(cat "$work/events.txt")"
+
+# The viewer reads the X events in its own time (slowly under the sanitizers on
+# a busy machine); a quit must not overtake them.
+for _ in $(seq 300); do
+  grep -q "(throttle set) 0x302D" "$work/events.txt" && break
+  sleep 0.1
+done
 
 # SDL turns SIGTERM into a quit: the viewer writes its files on the way out.
 kill -TERM "$viewer_pid"

@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_page import PanelPage, png_url  # noqa: E402
 from serve_process import Server  # noqa: E402
 from webdriver import Driver, find_browser  # noqa: E402
+from ws_client import WebSocket  # noqa: E402
 
 TOKEN = "browser-test-token"
 TABLET = (1280, 800)
@@ -143,6 +144,17 @@ def operate_the_panel(gaugehost, folder, driver, work):
         # Held, the knob repeats on host time as a held mouse button does.
         steps = [line for line in event_lines(events)[before:] if "barometric setting up" in line]
         check(len(steps) >= 3, f"a 0.9 s press on the setting knob stepped {len(steps)} time(s)")
+
+        # A closed window's gauges take no clicks, whoever sends them.
+        before = len(event_lines(events))
+        socket = WebSocket(server.port, path=f"/ws?token={TOKEN}")
+        window, x, y = COM1_TRANSFER
+        socket.send_text(f"down {window} {x} {y}")
+        socket.send_text("up")
+        time.sleep(0.5)
+        socket.close()
+        new_events = event_lines(events)[before:]
+        check(not new_events, f"a click on the closed radio stack went through: {new_events}")
 
         # A drag moves the throttle from cruise power to idle: its lever events go
         # out and the lever is drawn elsewhere.

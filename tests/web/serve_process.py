@@ -3,6 +3,7 @@ import os
 import re
 import subprocess
 import tempfile
+import threading
 import time
 
 
@@ -57,3 +58,22 @@ class Server:
                 self.process.kill()
                 self.process.wait()
         return self.process.returncode
+
+
+class LargestResident:
+    """The server's largest resident size (KiB) from now until stop()."""
+
+    def __init__(self, server, every=0.1):
+        self.server, self.every, self.largest, self.running = server, every, 0, True
+        self.thread = threading.Thread(target=self._run, daemon=True)
+        self.thread.start()
+
+    def _run(self):
+        while self.running and self.server.alive():
+            self.largest = max(self.largest, self.server.resident_kib())
+            time.sleep(self.every)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        return self.largest

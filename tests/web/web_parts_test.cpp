@@ -207,4 +207,17 @@ TEST(PngRectangle, HoldsExactlyTheBoxsPixels) {
     EXPECT_EQ(width * height, 1);
 }
 
+// A browser's picture queue is bounded by the pictures' bytes: a picture must
+// not keep the room of its raw pixels (a whole window's is megabytes).
+TEST(PngRectangle, KeepsNoRoomBeyondThePng) {
+    render::Image picture(800, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) picture.set_pixel(x, y, {40, 40, 40, 255});
+    for (const render::Box& box : {render::Box{0, 0, 800, 600}, render::Box{10, 10, 90, 40}}) {
+        std::vector<std::uint8_t> bytes{1, 2, 3};
+        web::append_png(picture, box, bytes);
+        EXPECT_LE(bytes.capacity(), bytes.size() + 64) << box.width() << "x" << box.height();
+    }
+}
+
 }  // namespace
