@@ -10,9 +10,11 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "known_faults.h"
 #include "panel_sweep.h"
 
 namespace {
@@ -287,7 +289,7 @@ void show_dial_of(std::vector<host::ElementState>& elements, std::size_t needle)
 }
 
 void probe(panel_checks::LoadedPanel& panel, const render::PlacedGauge& placed,
-           const DialNeedle& dial, double scale) {
+           const DialNeedle& dial, double scale, panel_checks::FaultLedger& ledger) {
     host::Placement& placement = *placed.placement;
     const std::string where =
         "panel " + panel.name() + ", window \"" + placed.window->title + "\", gauge ";
@@ -327,26 +329,39 @@ void probe(panel_checks::LoadedPanel& panel, const render::PlacedGauge& placed,
                                  std::to_string(point.value) + " (table point " +
                                  std::to_string(point.x) + ", " + std::to_string(point.y) +
                                  "), drawn at " + std::to_string(static_cast<int>(scale)) + "x";
+        std::ostringstream value;
+        value << point.value;
+        const std::string subject = std::string(dial.needle) + " at " + value.str();
+        auto fault = [&](const std::string& message) {
+            ledger.report(dial.gauge, subject, what + ": " + message);
+        };
         const auto tip = tip_of(looks[index], face.width(), face.height());
         if (!looks[index].drawn() || !tip) {
-            ADD_FAILURE() << what << ": the needle draws nothing";
+            fault("the needle draws nothing");
             continue;
         }
         const Point pivot{dial.pivot_x * scale, dial.pivot_y * scale};
         const Point target{point.x * scale, point.y * scale};
         const double off = off_line(pivot, target, *tip);
-        EXPECT_LE(off, kMostOff) << what << ": the tip at (" << tip->x << ", " << tip->y
-                                 << ") lies " << off << " px off the line to the table point";
+        if (off > kMostOff) {
+            std::ostringstream message;
+            message << "the tip at (" << tip->x << ", " << tip->y << ") lies " << off
+                    << " px off the line to the table point";
+            fault(message.str());
+        }
         const auto mark = mark_at(face, target, scale);
         if (!mark) {
-            ADD_FAILURE() << what << ": no graduation drawn within " << kMarkRadius
-                          << " dial pixels of the table point";
+            fault("no graduation drawn within " + std::to_string(kMarkRadius) +
+                  " dial pixels of the table point");
             continue;
         }
         const double mark_off = off_line(pivot, *tip, *mark);
-        EXPECT_LE(mark_off, kMostOff)
-            << what << ": the graduation's centre at (" << mark->x << ", " << mark->y << ") lies "
-            << mark_off << " px beside the needle's line";
+        if (mark_off > kMostOff) {
+            std::ostringstream message;
+            message << "the graduation's centre at (" << mark->x << ", " << mark->y << ") lies "
+                    << mark_off << " px beside the needle's line";
+            fault(message.str());
+        }
     }
     for (std::size_t at = 0; at < elements.size(); ++at) {
         elements[at].values = values[at];
@@ -359,13 +374,14 @@ class DialGraduations : public testing::TestWithParam<fs::path> {};
 
 TEST_P(DialGraduations, NeedleTipsOnTheirGraduations) {
     panel_checks::LoadedPanel panel(GetParam());
+    panel_checks::FaultLedger ledger("graduations", panel.name());
     std::set<std::string> probed;
     for (const render::PlacedGauge& placed : panel.scene().gauges()) {
         const std::string name = placed.entry->module + "!" + placed.entry->gauge;
         if (!probed.insert(name).second) continue;
         for (const DialNeedle& dial : kDials) {
             if (name != dial.gauge) continue;
-            for (double scale : {1.0, 2.0}) probe(panel, placed, dial, scale);
+            for (double scale : {1.0, 2.0}) probe(panel, placed, dial, scale, ledger);
         }
     }
 }

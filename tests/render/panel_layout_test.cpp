@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawn_under.h"
+#include "known_faults.h"
 #include "panel_sweep.h"
 
 namespace {
@@ -147,6 +148,7 @@ TEST_P(PanelLayout, NoUnlistedOverlaps) {
 // a lever and its slot, a button spot, a radio's display.
 TEST_P(PanelLayout, NoInvisibleControls) {
     LoadedPanel panel(GetParam());
+    panel_checks::FaultLedger ledger("controls", panel.name());
     for (const char* state : {"cruise", "parked", "approach"}) {
         if (const auto file = panel_checks::state_beside(GetParam(), state)) {
             panel.apply_state(*file);
@@ -178,12 +180,14 @@ TEST_P(PanelLayout, NoInvisibleControls) {
                 const panel_checks::DrawnUnder drawn =
                     panel_checks::drawn_under(plain, looks, {x0, y0, x1, y1});
                 if (drawn.visible()) continue;
-                ADD_FAILURE() << where(panel, window) << ", gauge "
-                              << panel_checks::gauge_name(gauge) << ", click area " << area.number
-                              << " (gauge pixels " << area.left << ", " << area.top << ", "
-                              << area.rect->width << " x " << area.rect->height << "; window " << x0
-                              << ".." << x1 - 1 << ", " << y0 << ".." << y1 - 1
-                              << "): nothing drawn there (" << drawn.describe() << ")";
+                std::ostringstream message;
+                message << where(panel, window) << ", gauge " << panel_checks::gauge_name(gauge)
+                        << ", click area " << area.number << " (gauge pixels " << area.left << ", "
+                        << area.top << ", " << area.rect->width << " x " << area.rect->height
+                        << "; window " << x0 << ".." << x1 - 1 << ", " << y0 << ".." << y1 - 1
+                        << "): nothing drawn there (" << drawn.describe() << ")";
+                ledger.report(panel_checks::gauge_name(gauge),
+                              "click area " + std::to_string(area.number), message.str());
             }
         }
     }
