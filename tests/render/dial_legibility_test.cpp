@@ -131,6 +131,11 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
             std::vector<render::ElementLook> looks;
             panel.renderer().look(*placed.placement, {}, {}, looks);
             const auto& elements = placed.placement->elements();
+            if (name == "Ostrel2!EngineL" || name == "Ostrel2!EngineR")
+                std::cout << "[ NOT PROBED ] panel " << panel.name() << ", state " << state << ", "
+                          << name
+                          << ": the strip's captions (their painter sets them beside the "
+                             "needles' sweeps; this probe does not yet repeat that layout)\n";
             std::vector<PlacedCaption> captions;
             for (const Caption& caption : kCaptions)
                 if (name == caption.gauge) captions.push_back({caption.text, ink_box(caption)});
