@@ -1,0 +1,107 @@
+// The reviewed list of the panel's open faults (known_faults.h): each still
+// occurs on the panels named; mending one makes its check fail until its line
+// goes.
+#include "known_faults.h"
+
+namespace panel_checks {
+
+namespace {
+
+constexpr const char* kKnobOnlyOnDefault =
+    "the setting knob is painted only into the default panel's background; this panel's "
+    "background has no knob under the knob's areas";
+constexpr const char* kFaceKnobCorner =
+    "the knob the face paints covers under half of the knob's area and the panel paints nothing "
+    "beside it";
+
+}  // namespace
+
+const std::vector<KnownFault>& known_faults() {
+    static const std::vector<KnownFault> kFaults = {
+        // Captions crossed by their own needle at the cruise reading.
+        {"captions", "default flight systems", "Ostrel0!Asi", "caption \"KNOTS\"",
+         "the needle at cruise (110 kt) points down through the caption under the pivot"},
+        // Course card numerals printed over at the cruise and approach courses.
+        {"card numerals", "default nav", "Ostrel1!Vor2", "numeral \"12\"",
+         "at course 120 the course index and the window's marks lie on the numeral they point at"},
+        {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
+         "at course 120 the course index and the window's marks lie on the numeral they point at"},
+        // Click areas with nothing drawn under them.
+        {"controls", "flight systems", "Ostrel0!Altimetro", "click area 3", kKnobOnlyOnDefault},
+        {"controls", "flight systems", "Ostrel0!Altimetro", "click area 4", kKnobOnlyOnDefault},
+        {"controls", "default flight systems", "Ostrel0!Gyro", "click area 8",
+         "the heading bug knob at the lower right: the face covers a quarter of its area and no "
+         "panel paints a knob there"},
+        {"controls", "default", "Ostrel1!Adf#2", "click area 4", kFaceKnobCorner},
+        {"controls", "default nav", "Ostrel1!Adf", "click area 4", kFaceKnobCorner},
+        {"controls", "nav", "Ostrel1!Adf", "click area 3",
+         "the ADF's left knob area: the navigation panel's background paints no knob there"},
+        {"controls", "default", "Ostrel1!Vor1#2", "click area 4", kFaceKnobCorner},
+        {"controls", "default nav", "Ostrel1!Vor1", "click area 4", kFaceKnobCorner},
+        {"controls", "nav", "Ostrel1!Vor2", "click area 3", kFaceKnobCorner},
+        {"controls", "nav", "Ostrel3!Vor2rpm", "click area 4",
+         "VOR 2's course knob area: the navigation panel's background paints no knob there"},
+        {"controls", "default nav", "Ostrel3!Vor2rpm", "click area 5", kFaceKnobCorner},
+        {"controls", "default systems", "Ostrel2!start", "click area 2",
+         "the lock's left area (turn towards OFF) lies beside the lock's picture"},
+        {"controls", "systems", "Ostrel2!Fuel_Selector", "click area 2",
+         "the systems panel's background paints nothing under the selector's tank positions"},
+        {"controls", "systems", "Ostrel2!Fuel_Selector", "click area 3",
+         "the systems panel's background paints nothing under the selector's tank positions"},
+        {"controls", "systems", "Ostrel2!Fuel_Selector", "click area 4",
+         "the systems panel's background paints nothing under the selector's tank positions"},
+        {"controls", "systems", "Ostrel2!Fuel_Selector#2", "click area 2",
+         "the fuel window's background paints nothing under the selector's tank positions"},
+        {"controls", "systems", "Ostrel2!Fuel_Selector#2", "click area 3",
+         "the fuel window's background paints nothing under the selector's tank positions"},
+        {"controls", "systems", "Ostrel2!Fuel_Selector#2", "click area 4",
+         "the fuel window's background paints nothing under the selector's tank positions"},
+        // Needle tips off the graduations their tables name.
+        {"graduations", "default flight systems", "Ostrel0!Altimetro", "hundreds needle at 999",
+         "the table's last point (155, 41) lies a pixel left of twelve; the needles point at "
+         "twelve, 1 px off at 1x and 2 px at 2x"},
+        {"graduations", "default flight systems", "Ostrel0!Altimetro",
+         "ten-thousands pointer at 999",
+         "the table's last point (155, 41) lies a pixel left of twelve; the pointer points at "
+         "twelve"},
+        {"graduations", "default flight systems", "Ostrel0!Altimetro", "thousands needle at 999",
+         "the table's last point (155, 41) lies a pixel left of twelve; 1.6 px off at 2x"},
+        {"graduations", "default flight systems", "Ostrel0!Asi", "airspeed needle at 0",
+         "the face has no graduation at 0 kt (the stop)"},
+        {"graduations", "default flight systems", "Ostrel0!Asi", "airspeed needle at 140",
+         "the face has no graduation at 140 kt"},
+        {"graduations", "default flight systems", "Ostrel0!Turn", "aircraft symbol at -900",
+         "the face's standard-rate mark does not lie where the table's end point is"},
+        {"graduations", "default flight systems", "Ostrel0!Turn", "aircraft symbol at 900",
+         "the face's standard-rate mark does not lie where the table's end point is"},
+        {"graduations", "default nav", "Ostrel1!Clock", "hour hand at 0",
+         "the 12 o'clock mark lies 1.5 px beside the hand at 2x"},
+        {"graduations", "default nav", "Ostrel1!Clock", "hour hand at 11",
+         "no mark where the table's point for 11 lies"},
+        {"graduations", "default nav", "Ostrel1!Clock", "minute hand at 0",
+         "the 12 o'clock mark lies 1.1 px beside the hand at 2x"},
+        {"graduations", "default nav", "Ostrel1!Clock", "minute hand at 59",
+         "no mark where the table's point for 59 lies"},
+        {"graduations", "default nav", "Ostrel1!Clock", "second hand at 0",
+         "the 12 o'clock mark lies 1.1 px beside the hand at 2x"},
+        {"graduations", "default nav", "Ostrel1!Clock", "second hand at 59",
+         "no mark where the table's point for 59 lies"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at -1",
+         "the dots of the deviation scale do not lie where the table's points are"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at 0",
+         "the centre mark lies 2.4 px beside the needle at 2x"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at 1",
+         "the dots of the deviation scale do not lie where the table's points are"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at -1",
+         "the glideslope scale has no mark at the table's points"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at 0",
+         "the glideslope scale has no mark at the table's points"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at 1",
+         "the glideslope scale has no mark at the table's points"},
+        {"graduations", "default systems", "Ostrel2!TempAir", "air temperature needle at 60",
+         "the 60 mark lies 2.6 px beside the needle at 2x"},
+    };
+    return kFaults;
+}
+
+}  // namespace panel_checks
