@@ -38,8 +38,8 @@ struct Caption {
 // are not here: their painter (art/systems/engines_art.cpp) sets each block
 // beside its needle's sweep, so the strip's own layout keeps them clear.
 const std::vector<Caption> kCaptions = {
-    {"Ostrel0!Asi", "AIRSPEED", 150, 150, 0, -32, 14},
-    {"Ostrel0!Asi", "KNOTS", 150, 150, 0, 34, 12},
+    {"Ostrel0!Asi", "AIRSPEED", 150, 150, 0, -52, 14},
+    {"Ostrel0!Asi", "KNOTS", 150, 150, 0, -32, 12},
     {"Ostrel0!Vsi", "VERTICAL SPEED", 155, 151, 34, -40, 11},
     {"Ostrel0!Vsi", "100 FEET PER MINUTE", 155, 151, 34, 42, 9},
     {"Ostrel0!Rpm", "RPM", 150, 150, 0, -38, 16},

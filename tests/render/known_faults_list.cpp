@@ -8,8 +8,8 @@ namespace panel_checks {
 namespace {
 
 constexpr const char* kKnobOnlyOnDefault =
-    "the setting knob is painted only into the default panel's background; this panel's "
-    "background has no knob under the knob's areas";
+    "the systems panel's six-pack window has no background, so nothing is painted under the "
+    "setting knob's areas";
 constexpr const char* kFaceKnobCorner =
     "the knob the face paints covers under half of the knob's area and the panel paints nothing "
     "beside it";
@@ -18,29 +18,22 @@ constexpr const char* kFaceKnobCorner =
 
 const std::vector<KnownFault>& known_faults() {
     static const std::vector<KnownFault> kFaults = {
-        // Captions crossed by their own needle at the cruise reading.
-        {"captions", "default flight systems", "Ostrel0!Asi", "caption \"KNOTS\"",
-         "the needle at cruise (110 kt) points down through the caption under the pivot"},
         // Course card numerals printed over at the cruise and approach courses.
         {"card numerals", "default nav", "Ostrel1!Vor2", "numeral \"12\"",
          "at course 120 the course index and the window's marks lie on the numeral they point at"},
         {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
          "at course 120 the course index and the window's marks lie on the numeral they point at"},
         // Click areas with nothing drawn under them.
-        {"controls", "flight systems", "Ostrel0!Altimetro", "click area 3", kKnobOnlyOnDefault},
-        {"controls", "flight systems", "Ostrel0!Altimetro", "click area 4", kKnobOnlyOnDefault},
+        {"controls", "systems", "Ostrel0!Altimetro", "click area 3", kKnobOnlyOnDefault},
+        {"controls", "systems", "Ostrel0!Altimetro", "click area 4", kKnobOnlyOnDefault},
         {"controls", "default flight systems", "Ostrel0!Gyro", "click area 8",
          "the heading bug knob at the lower right: the face covers a quarter of its area and no "
          "panel paints a knob there"},
         {"controls", "default", "Ostrel1!Adf#2", "click area 4", kFaceKnobCorner},
         {"controls", "default nav", "Ostrel1!Adf", "click area 4", kFaceKnobCorner},
-        {"controls", "nav", "Ostrel1!Adf", "click area 3",
-         "the ADF's left knob area: the navigation panel's background paints no knob there"},
         {"controls", "default", "Ostrel1!Vor1#2", "click area 4", kFaceKnobCorner},
         {"controls", "default nav", "Ostrel1!Vor1", "click area 4", kFaceKnobCorner},
         {"controls", "nav", "Ostrel1!Vor2", "click area 3", kFaceKnobCorner},
-        {"controls", "nav", "Ostrel3!Vor2rpm", "click area 4",
-         "VOR 2's course knob area: the navigation panel's background paints no knob there"},
         {"controls", "default nav", "Ostrel3!Vor2rpm", "click area 5", kFaceKnobCorner},
         {"controls", "default systems", "Ostrel2!start", "click area 2",
          "the lock's left area (turn towards OFF) lies beside the lock's picture"},
