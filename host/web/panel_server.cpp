@@ -71,6 +71,14 @@ const EmbeddedFile* page_file(std::string_view target) {
     return nullptr;
 }
 
+// [1,2,3]
+std::string json_numbers(const std::vector<int>& numbers) {
+    std::string text = "[";
+    for (std::size_t at = 0; at < numbers.size(); ++at)
+        text += (at > 0 ? "," : "") + std::to_string(numbers[at]);
+    return text + "]";
+}
+
 std::string describe(const tcp::endpoint& endpoint) {
     std::ostringstream out;
     out << endpoint;
@@ -535,12 +543,13 @@ void PanelServer::Impl::broadcast(const OutgoingPtr& message) {
 }
 
 void PanelServer::Impl::refresh() {
+    const std::vector<const panel::Window*> windows = session_.open_windows();
     std::vector<int> open;
-    for (const panel::Window* window : session_.open_windows()) open.push_back(window->number);
+    for (const panel::Window* window : windows) open.push_back(window->number);
     const bool windows_changed = open != open_;
     const std::vector<int> was_open = std::exchange(open_, open);
     if (windows_changed) broadcast(text_message(open_message()));
-    for (const panel::Window* window : session_.open_windows()) {
+    for (const panel::Window* window : windows) {
         const render::WindowFrame& frame = session_.draw_frame(*window);
         if (browsers_.empty()) continue;
         const render::Image& image = frame.image();
@@ -574,18 +583,13 @@ std::string PanelServer::Impl::hello() const {
                 ",\"ident\":" + (window.ident ? std::to_string(*window.ident) : "null") +
                 ",\"visible\":" + (window.visible ? "true" : "false") + "}";
     }
-    text += "],\"open\":[";
-    for (std::size_t at = 0; at < open_.size(); ++at)
-        text += (at > 0 ? "," : "") + std::to_string(open_[at]);
-    text += std::string("],\"stale\":") + (stale_ ? "true" : "false") + "}";
+    text += "],\"open\":" + json_numbers(open_);
+    text += std::string(",\"stale\":") + (stale_ ? "true" : "false") + "}";
     return text;
 }
 
 std::string PanelServer::Impl::open_message() const {
-    std::string text = "{\"type\":\"open\",\"open\":[";
-    for (std::size_t at = 0; at < open_.size(); ++at)
-        text += (at > 0 ? "," : "") + std::to_string(open_[at]);
-    return text + "]}";
+    return "{\"type\":\"open\",\"open\":" + json_numbers(open_) + "}";
 }
 
 void PanelServer::Impl::join(const std::shared_ptr<Browser>& browser) {

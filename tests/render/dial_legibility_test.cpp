@@ -115,19 +115,30 @@ std::vector<PlacedCaption> vor1_captions(const std::vector<host::ElementState>& 
              *card + 2}};
 }
 
-class DialLegibility : public testing::TestWithParam<fs::path> {};
-
-TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
-    panel_checks::FaultLedger ledger("captions", panel_checks::panel_name(GetParam()));
+// Each gauge of the panel once, at each of the cruise and approach states kept
+// beside it: the readings a pilot reads the dials at.
+template <typename Visit>
+void each_gauge_at_reading_states(const fs::path& panel_file, Visit visit) {
     for (const char* state : {"cruise", "approach"}) {
-        const auto file = panel_checks::state_beside(GetParam(), state);
+        const auto file = panel_checks::state_beside(panel_file, state);
         if (!file) continue;
-        panel_checks::LoadedPanel panel(GetParam());
+        panel_checks::LoadedPanel panel(panel_file);
         panel.apply_state(*file);
         std::set<std::string> probed;
         for (const render::PlacedGauge& placed : panel.scene().gauges()) {
             const std::string name = placed.entry->module + "!" + placed.entry->gauge;
-            if (!probed.insert(name).second) continue;
+            if (probed.insert(name).second) visit(panel, state, placed, name);
+        }
+    }
+}
+
+class DialLegibility : public testing::TestWithParam<fs::path> {};
+
+TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
+    panel_checks::FaultLedger ledger("captions", panel_checks::panel_name(GetParam()));
+    each_gauge_at_reading_states(
+        GetParam(), [&](panel_checks::LoadedPanel& panel, const char* state,
+                        const render::PlacedGauge& placed, const std::string& name) {
             std::vector<render::ElementLook> looks;
             panel.renderer().look(*placed.placement, {}, {}, looks);
             const auto& elements = placed.placement->elements();
@@ -165,8 +176,7 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
                     ledger.report(name, "caption \"" + caption.text + "\"", message.str());
                 }
             }
-        }
-    }
+        });
 }
 
 // The card's numerals as its painter prints them (art/navclock/
@@ -263,22 +273,16 @@ std::vector<bool> numeral_ink(const host::ElementState& state, const CardPicture
 // index: at the cruise and approach courses none of them lies on a numeral.
 TEST_P(DialLegibility, CourseCardNumeralsClear) {
     panel_checks::FaultLedger ledger("card numerals", panel_checks::panel_name(GetParam()));
-    for (const char* state : {"cruise", "approach"}) {
-        const auto file = panel_checks::state_beside(GetParam(), state);
-        if (!file) continue;
-        panel_checks::LoadedPanel panel(GetParam());
-        panel.apply_state(*file);
-        std::set<std::string> probed;
-        for (const render::PlacedGauge& placed : panel.scene().gauges()) {
-            const std::string name = placed.entry->module + "!" + placed.entry->gauge;
-            if (!probed.insert(name).second) continue;
+    each_gauge_at_reading_states(
+        GetParam(), [&](panel_checks::LoadedPanel& panel, const char* state,
+                        const render::PlacedGauge& placed, const std::string& name) {
             const auto& elements = placed.placement->elements();
             const auto card = card_of(elements);
             // The ADF's card is printed by another painter, to another layout.
-            if (!card || name.find("Vor") == std::string::npos) continue;
+            if (!card || name.find("Vor") == std::string::npos) return;
             std::vector<render::ElementLook> looks;
             panel.renderer().look(*placed.placement, {}, {}, looks);
-            if (!looks[*card].drawn()) continue;  // the other face of a combination shows
+            if (!looks[*card].drawn()) return;  // the other face of a combination shows
             const CardPicture picture = card_picture(panel, *placed.placement, *card);
             const std::vector<bool> marks = window_marks(panel, *placed.placement, *card);
             panel.renderer().look(*placed.placement, {}, {}, looks);
@@ -319,8 +323,7 @@ TEST_P(DialLegibility, CourseCardNumeralsClear) {
                     report(panel_checks::element_name(elements[at]), covered);
                 }
             }
-        }
-    }
+        });
 }
 
 // Print on a face keeps this far from other print: a caption that touches a
