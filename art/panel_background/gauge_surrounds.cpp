@@ -337,6 +337,10 @@ bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box) {
     return true;
 }
 
+bool paint_position_placard(cairo_t* cr, const GaugeBox& box) {
+    return box.gauge == "Ostrel2!Fuel_Selector" && paint_gauge_surround(cr, box);
+}
+
 void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {
     const double cx = box.x + box.width / 2.0;
     if (const auto below = labels().find(box.gauge); below != labels().end())

@@ -16,6 +16,11 @@ namespace art {
 // own; false leaves the gauge to the common cut-out.
 bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box);
 
+// Paints the placard naming the positions of a control whose picture shows
+// only its handle (the fuel selector's tanks) and answers true; false for
+// every other gauge.
+bool paint_position_placard(cairo_t* cr, const GaugeBox& box);
+
 // The engraved label under (or beside) a gauge, if it has one.
 void paint_gauge_label(cairo_t* cr, const GaugeBox& box);
 

@@ -7,6 +7,7 @@
 
 #include "canvas.h"
 #include "drawing.h"
+#include "gauge_surrounds.h"
 #include "quadrant.h"
 #include "setting_knobs.h"
 
@@ -99,7 +100,10 @@ RgbImage paint_background(const BackgroundPlan& plan) {
     Canvas canvas(plan.width, plan.height);
     cairo_t* cr = canvas.context();
     paint_face(cr, plan);
-    for (const GaugeBox& box : plan.gauges) paint_recess(cr, box);
+    // A control whose positions the pilot reads off the panel gets its
+    // placard; every other gauge its recess.
+    for (const GaugeBox& box : plan.gauges)
+        if (!paint_position_placard(cr, box)) paint_recess(cr, box);
     for (const GaugeBox& box : plan.gauges) paint_setting_knob(cr, box);
     for (const WindowButton& button : plan.buttons) paint_button(cr, button);
     paint_quadrant(cr, plan.levers);

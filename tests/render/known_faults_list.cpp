@@ -7,9 +7,6 @@ namespace panel_checks {
 
 namespace {
 
-constexpr const char* kKnobOnlyOnDefault =
-    "the systems panel's six-pack window has no background, so nothing is painted under the "
-    "setting knob's areas";
 constexpr const char* kFaceKnobCorner =
     "the knob the face paints covers under half of the knob's area and the panel paints nothing "
     "beside it";
@@ -24,8 +21,6 @@ const std::vector<KnownFault>& known_faults() {
         {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
          "at course 120 the course index and the window's marks lie on the numeral they point at"},
         // Click areas with nothing drawn under them.
-        {"controls", "systems", "Ostrel0!Altimetro", "click area 3", kKnobOnlyOnDefault},
-        {"controls", "systems", "Ostrel0!Altimetro", "click area 4", kKnobOnlyOnDefault},
         {"controls", "default flight systems", "Ostrel0!Gyro", "click area 8",
          "the heading bug knob at the lower right: the face covers a quarter of its area and no "
          "panel paints a knob there"},
@@ -37,18 +32,6 @@ const std::vector<KnownFault>& known_faults() {
         {"controls", "default nav", "Ostrel3!Vor2rpm", "click area 5", kFaceKnobCorner},
         {"controls", "default systems", "Ostrel2!start", "click area 2",
          "the lock's left area (turn towards OFF) lies beside the lock's picture"},
-        {"controls", "systems", "Ostrel2!Fuel_Selector", "click area 2",
-         "the systems panel's background paints nothing under the selector's tank positions"},
-        {"controls", "systems", "Ostrel2!Fuel_Selector", "click area 3",
-         "the systems panel's background paints nothing under the selector's tank positions"},
-        {"controls", "systems", "Ostrel2!Fuel_Selector", "click area 4",
-         "the systems panel's background paints nothing under the selector's tank positions"},
-        {"controls", "systems", "Ostrel2!Fuel_Selector#2", "click area 2",
-         "the fuel window's background paints nothing under the selector's tank positions"},
-        {"controls", "systems", "Ostrel2!Fuel_Selector#2", "click area 3",
-         "the fuel window's background paints nothing under the selector's tank positions"},
-        {"controls", "systems", "Ostrel2!Fuel_Selector#2", "click area 4",
-         "the fuel window's background paints nothing under the selector's tank positions"},
         // Needle tips off the graduations their tables name.
         {"graduations", "default flight systems", "Ostrel0!Altimetro", "hundreds needle at 999",
          "the table's last point (155, 41) lies a pixel left of twelve; the needles point at "

@@ -17,6 +17,7 @@
 #include "hotspots.h"
 #include "ids.h"
 #include "live_readings.h"
+#include "panel_config.h"
 
 namespace {
 
@@ -389,12 +390,18 @@ TEST(PanelSession, LogsStayBoundedFrameAfterFrame) {
 
 TEST(PanelSession, DrawingReadsNoFile) {
     TempFolder folder;
-    for (const char* name : {"panel.cfg", "background.bmp"})
-        fs::copy_file(kSystemsPanel.parent_path() / name, folder.path() / name);
+    // The configuration and every background it names.
+    fs::copy_file(kSystemsPanel, folder.path() / "panel.cfg");
+    const panel::PanelConfig config = panel::read_panel_config(kSystemsPanel);
+    for (const panel::Window& window : config.windows)
+        if (!window.background_file.empty())
+            fs::copy_file(kSystemsPanel.parent_path() / window.background_file,
+                          folder.path() / window.background_file);
     view::PanelSession session(options_for(folder.path() / "panel.cfg"));
     const panel::Window& lower = session.config().windows[0];
     const render::Image before = session.draw(lower);
-    fs::remove(folder.path() / "background.bmp");
+    for (const panel::Window& window : config.windows)
+        if (!window.background_file.empty()) fs::remove(folder.path() / window.background_file);
     const render::Image after = session.draw(lower);
     ASSERT_EQ(after.width(), 1320);
     ASSERT_EQ(after.height(), 700);
