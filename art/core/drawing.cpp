@@ -13,10 +13,12 @@ double radians(double degrees) {
     return degrees * kPi / 180.0;
 }
 
-void knurled_disc(cairo_t* cr, double cx, double cy, double radius, int ridges, Colour base) {
+// `sheen`: how much lighter than `base` the lit spot at the upper left is.
+void knurled_disc(cairo_t* cr, double cx, double cy, double radius, int ridges, Colour base,
+                  double sheen = 0.25) {
     cairo_pattern_t* shade =
         cairo_pattern_create_radial(cx - radius / 3, cy - radius / 3, radius / 8, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgb(shade, 0, base.r + 0.25, base.g + 0.25, base.b + 0.25);
+    cairo_pattern_add_color_stop_rgb(shade, 0, base.r + sheen, base.g + sheen, base.b + sheen);
     cairo_pattern_add_color_stop_rgb(shade, 1, base.r, base.g, base.b);
     cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
     cairo_set_source(cr, shade);
@@ -160,6 +162,35 @@ void draw_pointer_knob(cairo_t* cr, double cx, double cy, double radius, double 
     cairo_line_to(cr, cx + std::cos(a) * radius * 0.8, cy + std::sin(a) * radius * 0.8);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void draw_course_knob(cairo_t* cr, double cx, double cy, double radius) {
+    cairo_arc(cr, cx + 1.5, cy + 2.5, radius, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0.05, 0.05, 0.05, 0.6);
+    cairo_fill(cr);
+    // A soft sheen, so that the lit cap stands out as the brightest part.
+    knurled_disc(cr, cx, cy, radius, 28, {0.17, 0.17, 0.18}, 0.13);
+    // The index starts clear of the cap.
+    set_colour(cr, kWhite);
+    cairo_set_line_width(cr, 3.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx, cy - radius * 0.56);
+    cairo_line_to(cr, cx, cy - radius * 0.8);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    const double cap = radius * 0.34;
+    cairo_pattern_t* dome =
+        cairo_pattern_create_radial(cx - cap / 3, cy - cap / 3, cap / 6, cx, cy, cap);
+    cairo_pattern_add_color_stop_rgb(dome, 0, 0.78, 0.79, 0.80);
+    cairo_pattern_add_color_stop_rgb(dome, 1, 0.42, 0.43, 0.45);
+    cairo_arc(cr, cx, cy, cap, 0, 2 * kPi);
+    cairo_set_source(cr, dome);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(dome);
+    // A dark groove sets the cap off from the index and the knob's sheen.
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.06);
+    cairo_set_line_width(cr, 3.0);
+    cairo_stroke(cr);
 }
 
 }  // namespace art

@@ -40,4 +40,9 @@ void draw_concentric_knob(cairo_t* cr, double cx, double cy, double outer_radius
 // A round knob with a pointer at `degrees` clockwise from straight up.
 void draw_pointer_knob(cairo_t* cr, double cx, double cy, double radius, double degrees);
 
+// A course knob: a pointer knob with its index straight up and a lit cap on
+// its axis, which shows the knob's middle where its two halves meet even where
+// a dial hides the knob's upper part.
+void draw_course_knob(cairo_t* cr, double cx, double cy, double radius);
+
 }  // namespace art

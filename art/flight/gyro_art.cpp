@@ -81,12 +81,11 @@ void paint_bezel(cairo_t* cr, const Geometry& g) {
     cairo_close_path(cr);
     cairo_fill(cr);
     draw_aircraft_outline(cr, g.card_cx, g.card_cy);
-    for (const Box& knob : g.knobs) {
-        const double radius = 22;
-        const double cx = std::min(knob.centre_x(), kBezelWidth - radius - 3);
-        const double cy = std::min(knob.centre_y(), kBezelHeight - radius - 3);
-        draw_pointer_knob(cr, cx, cy, radius, 0);
-    }
+    // Each knob fills its click area but for a narrow margin. The heading
+    // knob's area reaches past the bezel's right edge: the bezel shows the
+    // part of the knob on it and the panel paints the whole knob beneath.
+    for (const Box& knob : g.knobs)
+        draw_course_knob(cr, knob.centre_x(), knob.centre_y(), knob.width * 29.0 / 64);
     draw_label(cr, "PUSH", {std::min(g.knobs.front().centre_x(), 40.0), 250}, 9);
     draw_label(cr, "HDG", {std::min(g.knobs.back().centre_x(), kBezelWidth - 28.0), 250}, 9);
 }

@@ -182,8 +182,10 @@ void paint_deviation_needle(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The knob fills its click area but for a narrow margin, so that it lies
+// under both halves a pilot clicks.
 void paint_obs_knob(cairo_t* cr, const Box& knob) {
-    draw_pointer_knob(cr, knob.centre_x(), knob.centre_y(), 24, 0);
+    draw_course_knob(cr, knob.centre_x(), knob.centre_y(), knob.width * 29.0 / 64);
     flight::draw_label(cr, "OBS", {knob.right() + 8.0, knob.y + 26.0}, 10);
 }
 

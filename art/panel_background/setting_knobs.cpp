@@ -21,6 +21,8 @@ constexpr std::array kKnobAreas = {
     KnobArea{"Ostrel1!Vor1", 302, 2, 232, 64, true},
     KnobArea{"Ostrel1!Adf", 302, 3, 232, 64, true},
     KnobArea{"Ostrel3!Vor2rpm", 302, 2, 232, 64, true},
+    // The heading knob, whose area reaches past the bezel's right edge.
+    KnobArea{"Ostrel0!Gyro", 300, 260, 255, 64, true},
 };
 
 }  // namespace
@@ -31,10 +33,11 @@ void paint_setting_knob(cairo_t* cr, const GaugeBox& box) {
         const double scale = box.width / area.native_width;
         const double cx = box.x + (area.x + area.side / 2) * scale;
         const double cy = box.y + (area.y + area.side / 2) * scale;
-        // Most of the knob lies outside the face; the face hides the rest.
-        const double radius = area.side * 0.42 * scale;
+        // The knob fills its area but for a narrow margin; most of it lies
+        // outside the face, which hides the rest.
+        const double radius = area.side * 29.0 / 64 * scale;
         if (area.pointer)
-            draw_pointer_knob(cr, cx, cy, radius, 0);
+            draw_course_knob(cr, cx, cy, radius);
         else
             draw_concentric_knob(cr, cx, cy, radius, radius * 0.5);
     }

@@ -5,14 +5,6 @@
 
 namespace panel_checks {
 
-namespace {
-
-constexpr const char* kFaceKnobCorner =
-    "the knob the face paints covers under half of the knob's area and the panel paints nothing "
-    "beside it";
-
-}  // namespace
-
 const std::vector<KnownFault>& known_faults() {
     static const std::vector<KnownFault> kFaults = {
         // Course card numerals printed over at the cruise and approach courses.
@@ -21,15 +13,6 @@ const std::vector<KnownFault>& known_faults() {
         {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
          "at course 120 the course index and the window's marks lie on the numeral they point at"},
         // Click areas with nothing drawn under them.
-        {"controls", "default flight systems", "Ostrel0!Gyro", "click area 8",
-         "the heading bug knob at the lower right: the face covers a quarter of its area and no "
-         "panel paints a knob there"},
-        {"controls", "default", "Ostrel1!Adf#2", "click area 4", kFaceKnobCorner},
-        {"controls", "default nav", "Ostrel1!Adf", "click area 4", kFaceKnobCorner},
-        {"controls", "default", "Ostrel1!Vor1#2", "click area 4", kFaceKnobCorner},
-        {"controls", "default nav", "Ostrel1!Vor1", "click area 4", kFaceKnobCorner},
-        {"controls", "nav", "Ostrel1!Vor2", "click area 3", kFaceKnobCorner},
-        {"controls", "default nav", "Ostrel3!Vor2rpm", "click area 5", kFaceKnobCorner},
         {"controls", "default systems", "Ostrel2!start", "click area 2",
          "the lock's left area (turn towards OFF) lies beside the lock's picture"},
         // Needle tips off the graduations their tables name.
