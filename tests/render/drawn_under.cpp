@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "panel_sweep.h"
@@ -47,6 +48,36 @@ render::Rgba face_between(const render::Image& plain, const render::Box& box,
             static_cast<std::uint8_t>(median(b)), 255};
 }
 
+// Walks each 8-connected patch of the cells set to 1 in a width x height
+// grid: `pixel` is called for every cell of the patch, `done` after each.
+void each_patch(std::vector<char>& cells, int width, int height,
+                const std::function<void(int x, int y)>& pixel, const std::function<void()>& done) {
+    std::vector<int> stack;
+    for (int start = 0; start < width * height; ++start) {
+        if (cells[static_cast<std::size_t>(start)] != 1) continue;
+        stack.push_back(start);
+        cells[static_cast<std::size_t>(start)] = 2;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            pixel(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    char& next = cells[static_cast<std::size_t>(ny) * width + nx];
+                    if (next != 1) continue;
+                    next = 2;
+                    stack.push_back(ny * width + nx);
+                }
+        }
+        done();
+    }
+}
+
 // The largest count of pixels inside `box` of an 8-connected patch of pixels
 // of `plain` unlike `face` within `outer`, among the patches that do not reach
 // `outer`'s edge.
@@ -60,36 +91,55 @@ int largest_painted(const render::Image& plain, const render::Box& box, const re
             cells[static_cast<std::size_t>(y) * width + x] =
                 differs(plain.pixel(outer.x0 + x, outer.y0 + y), face) ? 1 : 0;
     int largest = 0;
-    std::vector<int> stack;
-    for (int start = 0; start < width * height; ++start) {
-        if (cells[static_cast<std::size_t>(start)] != 1) continue;
-        int inside = 0;
-        bool reaches_edge = false;
-        stack.push_back(start);
-        cells[static_cast<std::size_t>(start)] = 2;
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            const int x = at % width;
-            const int y = at / width;
+    int inside = 0;
+    bool reaches_edge = false;
+    each_patch(
+        cells, width, height,
+        [&](int x, int y) {
             const int wx = outer.x0 + x;
             const int wy = outer.y0 + y;
             if (wx >= box.x0 && wx < box.x1 && wy >= box.y0 && wy < box.y1) ++inside;
             if (x == 0 || y == 0 || x == width - 1 || y == height - 1) reaches_edge = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                    char& next = cells[static_cast<std::size_t>(ny) * width + nx];
-                    if (next != 1) continue;
-                    next = 2;
-                    stack.push_back(ny * width + nx);
-                }
-        }
-        if (!reaches_edge) largest = std::max(largest, inside);
-    }
+        },
+        [&] {
+            if (!reaches_edge) largest = std::max(largest, inside);
+            inside = 0;
+            reaches_edge = false;
+        });
     return largest;
+}
+
+// For each separate part of a picture (an 8-connected run of its opaque
+// pixels: a lock ring, a name printed beside it), how many of its pixels lie
+// inside `box` and how many it has in all.
+struct PartCount {
+    int in = 0;
+    int all = 0;
+};
+
+std::vector<PartCount> parts_of(const render::ElementLook& look, const render::Box& box) {
+    const render::Box& bounds = look.box;
+    const int width = bounds.width();
+    const int height = bounds.height();
+    std::vector<char> cells(static_cast<std::size_t>(width) * height, 0);
+    visit_opaque_pixels(look, kOpaque, [&](int x, int y) {
+        cells[static_cast<std::size_t>(y - bounds.y0) * width + (x - bounds.x0)] = 1;
+    });
+    std::vector<PartCount> parts;
+    PartCount part;
+    each_patch(
+        cells, width, height,
+        [&](int x, int y) {
+            ++part.all;
+            const int wx = bounds.x0 + x;
+            const int wy = bounds.y0 + y;
+            if (wx >= box.x0 && wx < box.x1 && wy >= box.y0 && wy < box.y1) ++part.in;
+        },
+        [&] {
+            parts.push_back(part);
+            part = {};
+        });
+    return parts;
 }
 
 }  // namespace
@@ -122,15 +172,18 @@ DrawnUnder drawn_under(const render::Image& plain, const std::vector<LookOf>& lo
         const render::ElementLook& look = *of.look;
         if (!look.drawn() || !look.box.intersects(inside)) continue;
         // A lever's handle is a control wherever it reaches into the
-        // rectangle; any other picture only where it lies mostly inside.
+        // rectangle; any other picture only where it, or a separate part of
+        // it, lies mostly inside: one bitmap may carry a lock ring and the
+        // names of its positions around it, each a thing of its own.
         const std::uint32_t kind = of.element->kind;
         const bool moves = kind == gauge::kSlider || kind == gauge::kMovingImage;
         int in = 0;
         int all = 0;
-        visit_opaque_pixels(look, kOpaque, [&](int x, int y) {
-            ++all;
-            if (x >= inside.x0 && x < inside.x1 && y >= inside.y0 && y < inside.y1) ++in;
-        });
+        for (const PartCount& part : parts_of(look, inside)) {
+            in += part.in;
+            all += part.all;
+            if (2 * part.in >= part.all) drawn.inside = std::max(drawn.inside, part.in);
+        }
         drawn.covered = std::max(drawn.covered, in / area);
         if (2 * in >= all || moves) drawn.inside = std::max(drawn.inside, in);
     }

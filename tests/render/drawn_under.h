@@ -1,8 +1,9 @@
 // Whether a rectangle of a panel window shows something a pilot can see: a
 // knob, a switch, a lever, a button spot, rather than the plain panel face.
 // Something is there when a gauge's picture covers most of the rectangle (a
-// radio display, a lever's slot), when a picture lies mostly inside it (a
-// knob, a switch; a lever's handle wherever it reaches in), or when the window's background
+// radio display, a lever's slot), when a picture or a separate part of one
+// lies mostly inside it (a knob, a switch, a position's name printed beside a
+// lock; a lever's handle wherever it reaches in), or when the window's background
 // bitmap has a thing painted inside it (a button spot, a knob painted on the panel): a patch unlike
 // the panel face around it that ends within reach of the rectangle. The rim of a dial or of its
 // cut-out that only crosses a corner of the rectangle is none of these.
@@ -20,7 +21,8 @@ namespace panel_checks {
 struct DrawnUnder {
     // The largest share of the rectangle one picture covers.
     double covered = 0;
-    // The most pixels inside the rectangle of a picture lying mostly inside it.
+    // The most pixels inside the rectangle of a picture, or of a separate part
+    // of one, lying mostly inside it.
     int inside = 0;
     // The largest patch painted on the background that lies within reach.
     int painted = 0;

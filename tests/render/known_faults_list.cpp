@@ -12,9 +12,6 @@ const std::vector<KnownFault>& known_faults() {
          "at course 120 the course index and the window's marks lie on the numeral they point at"},
         {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
          "at course 120 the course index and the window's marks lie on the numeral they point at"},
-        // Click areas with nothing drawn under them.
-        {"controls", "default systems", "Ostrel2!start", "click area 2",
-         "the lock's left area (turn towards OFF) lies beside the lock's picture"},
         // Needle tips off the graduations their tables name.
         {"graduations", "default flight systems", "Ostrel0!Altimetro", "hundreds needle at 999",
          "the table's last point (155, 41) lies a pixel left of twelve; the needles point at "
