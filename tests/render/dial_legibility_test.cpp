@@ -169,16 +169,6 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
         });
 }
 
-// The card's numerals as its painter prints them (art/navclock/
-// nav_instrument_parts.cpp): every 30 degrees from N, 15.2 texture pixels in
-// from the card's rim, all at 14 px, on a texture whose centre is the
-// sprite's offset point and whose rim lies one pixel inside the texture's
-// nearer edge.
-constexpr int kCardTextureSize = 256;
-constexpr double kCardNumeralInset = 15.2, kCardNumeralSize = 14;
-const char* const kCardNumerals[] = {"N", "3",  "6",  "E", "12", "15",
-                                     "S", "21", "24", "W", "30", "33"};
-
 // A card's picture: the turned texture seen through the card window, with the
 // marks the window carries printed over it, in dial pixels at scale 1.
 struct CardPicture {
@@ -231,12 +221,15 @@ std::vector<bool> window_marks(panel_checks::LoadedPanel& panel, host::Placement
 
 // Where a numeral of the card lands in the card's picture, one flag per pixel,
 // as the renderer turns the texture: its offset point at the window's centre
-// (moved by the x and y values), turned counterclockwise by the rotation.
+// (moved by the x and y values), turned counterclockwise by the rotation. The
+// numeral stands where the generator printed it on the texture, upright
+// towards the rim.
 std::vector<bool> numeral_ink(const host::ElementState& state, const CardPicture& picture,
-                              int numeral) {
+                              const panel_checks::Print& numeral) {
     const auto& sprite = *reinterpret_cast<const gauge::Sprite*>(state.element);
-    const double centre = state.element->offset_x;
-    const double rim = kCardTextureSize - centre - 1;
+    const double centre_x = state.element->offset_x, centre_y = state.element->offset_y;
+    const double x = (numeral.box.x0 + numeral.box.x1) / 2 - centre_x;
+    const double y = (numeral.box.y0 + numeral.box.y1) / 2 - centre_y;
     const double turn = std::fmod(state.values[2] * sprite.rotation_scale, 360.0);
     render::Image ink(picture.width, picture.height);
     {
@@ -246,10 +239,13 @@ std::vector<bool> numeral_ink(const host::ElementState& state, const CardPicture
                         picture.height / 2.0 + state.values[1] * sprite.y_scale);
         cairo_rotate(cr, -turn * std::numbers::pi / 180.0);
         cairo_scale(cr, sprite.texture_scale_x, sprite.texture_scale_y);
-        cairo_rotate(cr, numeral * 30.0 * std::numbers::pi / 180.0);
-        cairo_translate(cr, 0, -(rim - kCardNumeralInset));
+        cairo_translate(cr, x, y);
+        // The painters turn print by whole degrees; the box's centre, noted to
+        // a hundredth of a pixel, gives the angle only nearly.
+        cairo_rotate(
+            cr, std::round(std::atan2(x, -y) * 180 / std::numbers::pi) * std::numbers::pi / 180);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        panel_checks::paint_centred_text(cr, kCardNumerals[numeral], kCardNumeralSize);
+        panel_checks::paint_centred_text(cr, numeral.text, numeral.size);
     }
     cairo_surface_flush(ink.surface());
     std::vector<bool> flags(picture.pixels.size(), false);
@@ -277,7 +273,11 @@ TEST_P(DialLegibility, CourseCardNumeralsClear) {
             const std::vector<bool> marks = window_marks(panel, *placed.placement, *card);
             panel.renderer().look(*placed.placement, {}, {}, looks);
             const double course = elements[*card].values[2];
-            for (int numeral = 0; numeral < 12; ++numeral) {
+            const auto printed =
+                panel_checks::prints_of(placed.entry->module).find(elements[*card].element->bitmap);
+            ASSERT_NE(printed, panel_checks::prints_of(placed.entry->module).end())
+                << name << ": its card prints nothing";
+            for (const panel_checks::Print& numeral : printed->second) {
                 const std::vector<bool> ink = numeral_ink(elements[*card], picture, numeral);
                 const auto on_numeral = [&](int x, int y) {
                     x -= picture.x0;
@@ -289,11 +289,9 @@ TEST_P(DialLegibility, CourseCardNumeralsClear) {
                     if (covered == 0) return;
                     std::ostringstream message;
                     message << "panel " << panel.name() << ", state " << state << ", gauge " << name
-                            << ": card numeral \"" << kCardNumerals[numeral] << "\" (card at "
-                            << course << ") is printed over by " << what << " on " << covered
-                            << " pixels";
-                    ledger.report(name, std::string("numeral \"") + kCardNumerals[numeral] + "\"",
-                                  message.str());
+                            << ": card numeral \"" << numeral.text << "\" (card at " << course
+                            << ") is printed over by " << what << " on " << covered << " pixels";
+                    ledger.report(name, "numeral \"" + numeral.text + "\"", message.str());
                 };
                 int printed = 0;
                 for (int y = 0; y < picture.height; ++y)
