@@ -7,11 +7,6 @@ namespace panel_checks {
 
 const std::vector<KnownFault>& known_faults() {
     static const std::vector<KnownFault> kFaults = {
-        // Course card numerals printed over at the cruise and approach courses.
-        {"card numerals", "default nav", "Ostrel1!Vor2", "numeral \"12\"",
-         "at course 120 the course index and the window's marks lie on the numeral they point at"},
-        {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
-         "at course 120 the course index and the window's marks lie on the numeral they point at"},
         // Needle tips off the graduations their tables name.
         {"graduations", "default flight systems", "Ostrel0!Altimetro", "hundreds needle at 999",
          "the table's last point (155, 41) lies a pixel left of twelve; the needles point at "
