@@ -186,7 +186,7 @@ void paint_deviation_needle(cairo_t* cr) {
 // under both halves a pilot clicks.
 void paint_obs_knob(cairo_t* cr, const Box& knob) {
     draw_course_knob(cr, knob.centre_x(), knob.centre_y(), knob.width * 29.0 / 64);
-    flight::draw_label(cr, "OBS", {knob.right() + 8.0, knob.y + 26.0}, 10);
+    flight::draw_label(cr, "OBS", {knob.right() + 12.0, knob.y + 26.0}, 10);
 }
 
 const AreaInfo& knob_area(const GaugeInfo& gauge) {
