@@ -71,8 +71,6 @@ const std::vector<KnownFault>& known_faults() {
          "the glideslope scale has no mark at the table's points"},
         {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at 1",
          "the glideslope scale has no mark at the table's points"},
-        {"graduations", "default systems", "Ostrel2!TempAir", "air temperature needle at 60",
-         "the 60 mark lies 2.6 px beside the needle at 2x"},
     };
     return kFaults;
 }
