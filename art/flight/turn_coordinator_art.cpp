@@ -153,10 +153,14 @@ std::vector<BitmapArt> turn_coordinator_art(const GaugeSet& gauges) {
     const ElementInfo& ball = element_of_kind(turn, gauge::kSlider);
     const auto& slider = *reinterpret_cast<const gauge::Slider*>(ball.record);
     constexpr int kSymbolWidth = 179, kBallWidth = 27, kBallHeight = 37;
-    Geometry geometry{Scale(symbol), kSymbolWidth - 1.0 - symbol.common.offset_x,
-                      ball,          kBallWidth,
-                      kBallHeight,   slider.x_scale,
-                      slider.y_scale, {},
+    Geometry geometry{Scale(symbol),
+                      kSymbolWidth - 1.0 - symbol.common.offset_x,
+                      ball,
+                      kBallWidth,
+                      kBallHeight,
+                      slider.x_scale,
+                      slider.y_scale,
+                      {},
                       0};
     read_stops(symbol, geometry.stops, geometry.stop_inner);
     return {

@@ -53,8 +53,9 @@ void paint_dial(cairo_t* cr, const Scale& minutes, const Scale& hours, const Box
     flight::draw_label(cr, "QUARTZ", {cx, cy - 52}, 10);
     draw_display_window(cr, field);
 
-    // The setting knob in the lower left corner, outside the face.
-    draw_pointer_knob(cr, knob.centre_x(), knob.centre_y(), knob.width / 2.0 - 8, 0);
+    // The setting knob in the lower left corner, outside the face, filling
+    // most of its area.
+    draw_pointer_knob(cr, knob.centre_x(), knob.centre_y(), knob.width / 2.0 - 6, 0);
 }
 
 // A white hand along the pivot's row with a dark hub over the pivot; the
