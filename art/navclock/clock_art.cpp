@@ -24,7 +24,7 @@ constexpr Colour kHubGrey = {0.22, 0.22, 0.23};
 constexpr double kTrackOuter = 121;
 constexpr double kMinuteInner = 105;
 constexpr double kFiveMinuteInner = 97;
-constexpr double kNumeralRadius = 80;
+constexpr double kNumeralRadius = 84;
 
 // The dial centres on the hands' pivot; the minute table places every
 // graduation, the hour table the numerals.
@@ -49,7 +49,7 @@ void paint_dial(cairo_t* cr, const Scale& minutes, const Scale& hours, const Box
     cairo_fill(cr);
     for (int hour : {3, 6, 9})
         flight::draw_numeral(cr, hours, hour, std::to_string(hour), kNumeralRadius, 26);
-    flight::draw_numeral(cr, hours, 0, "12", kNumeralRadius - 4, 26);
+    flight::draw_numeral(cr, hours, 0, "12", kNumeralRadius - 2, 26);
     flight::draw_label(cr, "QUARTZ", {cx, cy - 52}, 10);
     draw_display_window(cr, field);
 
@@ -81,12 +81,12 @@ void paint_hand(cairo_t* cr, const HandArt& hand, double pivot_x, double pivot_y
     cairo_fill(cr);
 }
 
-// The minute and second hands reach as far as their pictures allow, to the
-// minute track's inner end.
+// The minute and second hands reach to the minute track's inner end; the
+// pictures' last columns stay clear.
 constexpr HandArt kHands[] = {
-    {kHourHand, 88, 23, 6, 76, 9, 6},
-    {kMinuteHand, 116, 23, 6, 115, 6, 6},
-    {kSecondHand, 155, 15, 4, 154, 2, 4},
+    {kHourHand, 88, 23, 6, 82, 9, 6},
+    {kMinuteHand, 116, 23, 6, 114, 6, 6},
+    {kSecondHand, 155, 15, 4, 153, 2, 4},
 };
 
 }  // namespace
