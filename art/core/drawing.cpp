@@ -4,6 +4,8 @@
 #include <numbers>
 #include <string>
 
+#include "print_log.h"
+
 namespace art {
 namespace {
 
@@ -100,6 +102,7 @@ void draw_caption(cairo_t* cr, std::string_view text, double cx, double y, doubl
     cairo_text_extents(cr, owned.c_str(), &extents);
     cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, y);
     set_colour(cr, kWhite);
+    note_print(cr, owned);
     cairo_show_text(cr, owned.c_str());
 }
 

@@ -5,7 +5,8 @@
 //   art_<Module> --out DIR --description TEXT --version A.B.C.D
 //
 // Writes DIR/0x<id>.bmp, DIR/png/0x<id>.png (for looking at), DIR/resources.rc
-// (windres), DIR/bitmaps.bin and DIR/version.bin (the native store sections)
+// (windres), DIR/print.tsv (where each text is printed, for the tests),
+// DIR/bitmaps.bin and DIR/version.bin (the native store sections)
 // and DIR/store.S, which puts the two sections into the ELF module.
 #include <cairo.h>
 
@@ -21,6 +22,7 @@
 #include "module_art.h"
 #include "outputs.h"
 #include "painting.h"
+#include "print_log.h"
 #include "quantise.h"
 #include "services.h"
 
@@ -73,6 +75,7 @@ void write_png(const fs::path& path, const RgbImage& image) {
 
 RenderedBitmap render(const BitmapArt& art, const fs::path& png_dir) {
     Canvas canvas(art.width, art.height);
+    begin_print_log(art.id);
     art.paint(canvas.context());
     RgbImage picture = canvas.flatten();
     std::replace(picture.pixels.begin(), picture.pixels.end(), kTransparent, art.uncovered);
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
         write_file(out / "bitmaps.bin", bitmap_store(bitmaps));
         write_file(out / "version.bin", version_store(options.version));
         write_file(out / "store.S", store_assembly(out / "bitmaps.bin", out / "version.bin"));
+        write_file(out / "print.tsv", print_log_table());
         // Written last: the build takes its presence as the end of the run.
         write_file(out / "resources.rc", resource_script(bitmaps, options.version, out));
         return 0;

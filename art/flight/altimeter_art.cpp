@@ -23,7 +23,7 @@ bool overlaps(const Box& box, Point centre, double half) {
 }
 
 // Numerals 0 to 9 clockwise with 0 at twelve o'clock, 50 graduations (one per
-// 20 feet on the hundreds needle), a small 100 beside the 0. The barometric
+// 20 feet on the hundreds needle), ALT and 100 FEET left of the pivot. The barometric
 // window is the string's own box; the face paints none, and a numeral the
 // window would cover moves round the dial, away from the window, until it
 // clears it: moving out along its radius would run it into its own tick.
@@ -46,9 +46,10 @@ void paint_face(cairo_t* cr, const Scale& scale, const Box& window) {
             degrees += away;
         draw_label(cr, std::to_string(digit), polar(cx, cy, kNumeralRadius, degrees), kNumeralSize);
     }
-    draw_label(cr, "100", polar(cx, cy, 92, scale.degrees(45)), 10);
-    draw_label(cr, "FEET", polar(cx, cy, 90, scale.degrees(-45 + 999)), 10);
-    draw_label(cr, "ALT", {cx, cy - 42}, 13);
+    // Left of the pivot: the ten-thousands pointer comes there only above
+    // 70,000 feet, the long needles only between x700 and x900 feet.
+    draw_label(cr, "ALT", {cx - 46, cy - 38}, 13);
+    draw_label(cr, "100 FEET", {cx - 46, cy - 20}, 10);
     cairo_arc(cr, cx, cy, 8, 0, 6.2832);
     cairo_set_source_rgb(cr, 0.30, 0.30, 0.31);
     cairo_fill(cr);

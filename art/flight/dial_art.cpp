@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "print_log.h"
+
 namespace art::flight {
 namespace {
 
@@ -71,6 +73,7 @@ void draw_label(cairo_t* cr, std::string_view text, Point at, double size, Colou
     cairo_move_to(cr, at.x - extents.width / 2 - extents.x_bearing,
                   at.y - extents.height / 2 - extents.y_bearing);
     set_colour(cr, colour);
+    note_print(cr, owned);
     cairo_show_text(cr, owned.c_str());
 }
 

@@ -102,7 +102,7 @@ IndexMarks outside_rim(const CardGeometry& card) {
 }
 // VOR 2's index is a picture of its own over the card's ring: the face's
 // triangles are the same shape, so the index and the face's triangle coincide.
-constexpr double kIndexLength = 4.5, kIndexWidth = 18;
+constexpr double kIndexLength = 3.5, kIndexWidth = 18;
 
 void index_triangles(cairo_t* cr, const CardGeometry& card, const IndexMarks& marks) {
     fill_triangle(cr, card.centre_x, card.centre_y - marks.out, 180, marks.length, marks.width,

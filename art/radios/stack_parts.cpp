@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "print_log.h"
+
 namespace art::radios {
 namespace {
 
@@ -64,6 +66,7 @@ void draw_label(cairo_t* cr, std::string_view text, double cx, double cy, double
     cairo_text_extents(cr, owned.c_str(), &extents);
     cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, cy + cap_height / 2);
     set_colour(cr, colour);
+    note_print(cr, owned);
     cairo_show_text(cr, owned.c_str());
 }
 

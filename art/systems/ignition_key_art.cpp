@@ -7,6 +7,7 @@
 #include "control_parts.h"
 #include "engine_control_bitmaps.h"
 #include "engine_controls_art.h"
+#include "print_log.h"
 
 namespace art::systems {
 namespace {
@@ -89,6 +90,7 @@ std::array<NameBox, 5> place_names(cairo_t* cr, Pivot centre) {
 void draw_position_name(cairo_t* cr, const char* name, const NameBox& box) {
     const cairo_text_extents_t extents = name_extents(cr, name);
     cairo_move_to(cr, box.left() - extents.x_bearing, box.top() - extents.y_bearing);
+    note_print(cr, name);
     cairo_text_path(cr, name);
     cairo_set_line_width(cr, 1.8);
     cairo_set_source_rgb(cr, 0.08, 0.08, 0.09);

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <string>
 
+#include "print_log.h"
+
 namespace art::systems {
 namespace {
 
@@ -39,6 +41,7 @@ void draw_text(cairo_t* cr, std::string_view text, double cx, double cy, double 
     cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
                   cy - extents.height / 2 - extents.y_bearing);
     set_colour(cr, colour);
+    note_print(cr, owned);
     cairo_show_text(cr, owned.c_str());
 }
 

@@ -1,9 +1,8 @@
 // The dials' captions readable at the readings of the committed cruise and
 // approach states: no needle, flag or other moving part of a dial lies on a
-// caption of its own face. The captions are those the artwork prints, centred
-// where its painters centre them (relative to the dial's pivot), in the same
-// font and size, so their ink boxes are measured here as the painters measure
-// them.
+// caption of its own face. The captions are those the artwork's generator
+// noted while printing them (print.tsv beside each module's bitmaps), placed
+// where the renderer puts the pictures that carry them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art_print.h"
 #include "known_faults.h"
 #include "needle_table.h"
 #include "panel_sweep.h"
@@ -24,59 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Caption {
-    const char* gauge;  // Module!Gauge
-    const char* text;
-    double pivot_x, pivot_y;  // the dial's pivot, which the painter centres on
-    double dx, dy;            // the caption's centre from the pivot
-    double size;              // font size in dial pixels
-};
-
-// From the painters: art/flight/dials_art.cpp, tachometer_dial_art.cpp (HOURS
-// 11 above the counter, whose top is 34 below the pivot), indicators_art.cpp,
-// electrical_art.cpp, art/navclock/clock_art.cpp. The engine strips' captions
-// are not here: their painter (art/systems/engines_art.cpp) sets each block
-// beside its needle's sweep, so the strip's own layout keeps them clear.
-const std::vector<Caption> kCaptions = {
-    {"Ostrel0!Asi", "AIRSPEED", 150, 150, 0, -52, 14},
-    {"Ostrel0!Asi", "KNOTS", 150, 150, 0, -32, 12},
-    {"Ostrel0!Vsi", "VERTICAL SPEED", 155, 151, 34, -40, 11},
-    {"Ostrel0!Vsi", "100 FEET PER MINUTE", 155, 151, 34, 42, 9},
-    {"Ostrel0!Rpm", "RPM", 150, 150, 0, -38, 16},
-    {"Ostrel0!Rpm", "X 100", 150, 150, 0, -20, 11},
-    {"Ostrel0!Rpm", "HOURS", 150, 150, 0, 23, 10},
-    {"Ostrel1!Rpm2", "RPM", 150, 150, 0, -38, 16},
-    {"Ostrel1!Rpm2", "X 100", 150, 150, 0, -20, 11},
-    {"Ostrel1!Rpm2", "HOURS", 150, 150, 0, 23, 10},
-    {"Ostrel2!TempAir", "AIR TEMP", 150, 150, 0, 46, 13},
-    {"Ostrel2!TempAir", "\u00b0C", 150, 150, 0, 72, 13},
-    {"Ostrel2!TempAir", "\u00b0F", 150, 150, 0, 108, 15},
-    {"Ostrel2!Amps", "AMPS", 151, 220, 0, 54, 15},
-    {"Ostrel1!Clock", "QUARTZ", 154, 148, 0, -52, 10},
-};
-
-render::Box ink_box(const Caption& caption) {
-    return panel_checks::centred_ink(caption.text, caption.pivot_x + caption.dx,
-                                     caption.pivot_y + caption.dy, caption.size)
-        .pixels();
-}
-
 // The parts of a dial that move or come and go over its face.
 bool moving_part(const gauge::Element& element) {
     return element.kind == gauge::kNeedle || element.kind == gauge::kSlider ||
            element.kind == gauge::kIcon || element.kind == gauge::kMovingImage ||
            element.kind == gauge::kSprite;
 }
-
-// A caption with its ink box in dial pixels, and the first element (in drawing
-// order) that could lie over it: what the face carries may be crossed by
-// anything above the face, what the card window repeats only by what is drawn
-// above that window.
-struct PlacedCaption {
-    std::string text;
-    render::Box box;
-    std::size_t above = 1;
-};
 
 std::string hex(std::uint32_t value) {
     std::ostringstream text;
@@ -89,30 +42,6 @@ std::optional<std::size_t> card_of(const std::vector<host::ElementState>& elemen
     for (std::size_t at = 0; at < elements.size(); ++at)
         if (elements[at].element->kind == gauge::kSprite) return at;
     return std::nullopt;
-}
-
-// VOR 1's "GS" over its glideslope flag window and "NAV" left of its TO/FROM
-// window, printed on the face and again on the card window (art/navclock/
-// vor_art.cpp: 11 px, 9 px above and 16 px left of the windows' centres).
-std::vector<PlacedCaption> vor1_captions(const std::vector<host::ElementState>& elements) {
-    const auto card = card_of(elements);
-    if (!card) return {};
-    std::vector<const gauge::Element*> icons;
-    for (std::size_t at = *card + 1; at < elements.size(); ++at)
-        if (elements[at].element->kind == gauge::kIcon) icons.push_back(elements[at].element);
-    if (icons.size() != 2) return {};
-    constexpr double kToFromHeight = 28, kGlideslopeWidth = 30;
-    const gauge::Element& to_from = *icons[0];
-    const gauge::Element& glideslope = *icons[1];
-    return {{"GS",
-             panel_checks::centred_ink("GS", glideslope.x + kGlideslopeWidth / 2,
-                                       glideslope.y - 9.0, 11)
-                 .pixels(),
-             *card + 2},
-            {"NAV",
-             panel_checks::centred_ink("NAV", to_from.x - 16.0, to_from.y + kToFromHeight / 2, 11)
-                 .pixels(),
-             *card + 2}};
 }
 
 // Each gauge of the panel once, at each of the cruise and approach states kept
@@ -134,6 +63,70 @@ void each_gauge_at_reading_states(const fs::path& panel_file, Visit visit) {
 
 class DialLegibility : public testing::TestWithParam<fs::path> {};
 
+// The bitmap an element shows now: a static image's or a needle's own, an
+// icon's current image, a sprite's card window (which carries print); none for
+// the rest.
+std::optional<std::uint32_t> shown_bitmap(const host::ElementState& state) {
+    const gauge::Element& element = *state.element;
+    switch (element.kind) {
+        case gauge::kStaticImage:
+            return element.bitmap;
+        case gauge::kIcon:
+            if (state.image < 0) return std::nullopt;
+            return element.bitmap + static_cast<std::uint32_t>(state.image);
+        case gauge::kSprite:
+            return element.bitmap + 1;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A caption where it lands on the dial, and the element that prints it.
+struct PlacedCaption {
+    std::string text;
+    panel_checks::InkBox box;  // dial pixels
+    std::size_t element;
+};
+
+// Every caption the shown pictures of the gauge print, placed through each
+// picture's own placement on the dial.
+std::vector<PlacedCaption> placed_captions(const std::string& module,
+                                           const std::vector<host::ElementState>& elements,
+                                           const std::vector<render::ElementLook>& looks) {
+    const panel_checks::PrintsByBitmap& prints = panel_checks::prints_of(module);
+    std::vector<PlacedCaption> placed;
+    for (std::size_t at = 0; at < looks.size() && at < elements.size(); ++at) {
+        const auto bitmap = shown_bitmap(elements[at]);
+        if (!bitmap || !looks[at].drawn()) continue;
+        const auto printed = prints.find(*bitmap);
+        if (printed == prints.end()) continue;
+        const cairo_matrix_t& m = looks[at].matrix;
+        for (const panel_checks::Print& print : printed->second) {
+            if (!panel_checks::is_caption(print.text)) continue;
+            double x0 = print.box.x0, y0 = print.box.y0, x1 = print.box.x1, y1 = print.box.y1;
+            cairo_matrix_transform_point(&m, &x0, &y0);
+            cairo_matrix_transform_point(&m, &x1, &y1);
+            placed.push_back(
+                {print.text,
+                 {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)},
+                 at});
+        }
+    }
+    return placed;
+}
+
+// Whether element `at` prints `caption` itself, at the same place: a card
+// window repeating the face's labels carries them rather than hiding them.
+bool carries(const std::vector<PlacedCaption>& captions, std::size_t at,
+             const PlacedCaption& caption) {
+    for (const PlacedCaption& other : captions)
+        if (other.element == at && other.text == caption.text &&
+            std::abs(other.box.x0 - caption.box.x0) <= 1 &&
+            std::abs(other.box.y0 - caption.box.y0) <= 1)
+            return true;
+    return false;
+}
+
 TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
     panel_checks::FaultLedger ledger("captions", panel_checks::panel_name(GetParam()));
     each_gauge_at_reading_states(
@@ -142,22 +135,15 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
             std::vector<render::ElementLook> looks;
             panel.renderer().look(*placed.placement, {}, {}, looks);
             const auto& elements = placed.placement->elements();
-            if (name == "Ostrel2!EngineL" || name == "Ostrel2!EngineR")
-                std::cout << "[ NOT PROBED ] panel " << panel.name() << ", state " << state << ", "
-                          << name
-                          << ": the strip's captions (their painter sets them beside the "
-                             "needles' sweeps; this probe does not yet repeat that layout)\n";
-            std::vector<PlacedCaption> captions;
-            for (const Caption& caption : kCaptions)
-                if (name == caption.gauge) captions.push_back({caption.text, ink_box(caption)});
-            if (name == "Ostrel1!Vor1")
-                for (PlacedCaption& caption : vor1_captions(elements)) captions.push_back(caption);
+            const std::vector<PlacedCaption> captions =
+                placed_captions(placed.entry->module, elements, looks);
             for (const PlacedCaption& caption : captions) {
-                const render::Box& box = caption.box;
-                for (std::size_t at = caption.above; at < looks.size(); ++at) {
-                    if (!moving_part(*elements[at].element) || !looks[at].box.intersects(box))
+                const render::Box box = caption.box.pixels();
+                for (std::size_t at = caption.element + 1; at < looks.size(); ++at) {
+                    if (!moving_part(*elements[at].element) || !looks[at].box.intersects(box) ||
+                        carries(captions, at, caption))
                         continue;
-                    // A face shown as an icon over the whole dial carries the caption.
+                    // A face shown as an icon over the whole dial hides what lies under it.
                     if (looks[at].box.width() >= placed.own_width &&
                         looks[at].box.height() >= placed.own_height)
                         continue;
@@ -165,7 +151,11 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
                     panel_checks::visit_opaque_pixels(looks[at], 128, [&](int x, int y) {
                         if (x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1) ++covered;
                     });
-                    if (covered == 0) continue;
+                    // An icon over the whole caption shows its own picture of that
+                    // part of the face (a switch in another position), not a blot.
+                    const bool replaced = elements[at].element->kind == gauge::kIcon &&
+                                          covered == box.width() * box.height();
+                    if (covered == 0 || replaced) continue;
                     std::ostringstream message;
                     message << "panel " << panel.name() << ", state " << state << ", gauge " << name
                             << ": caption \"" << caption.text << "\" (dial pixels " << box.x0
@@ -178,16 +168,6 @@ TEST_P(DialLegibility, CaptionsClearOfTheirNeedlesAndFlags) {
             }
         });
 }
-
-// The card's numerals as its painter prints them (art/navclock/
-// nav_instrument_parts.cpp): every 30 degrees from N, 15.2 texture pixels in
-// from the card's rim, all at 14 px, on a texture whose centre is the
-// sprite's offset point and whose rim lies one pixel inside the texture's
-// nearer edge.
-constexpr int kCardTextureSize = 256;
-constexpr double kCardNumeralInset = 15.2, kCardNumeralSize = 14;
-const char* const kCardNumerals[] = {"N", "3",  "6",  "E", "12", "15",
-                                     "S", "21", "24", "W", "30", "33"};
 
 // A card's picture: the turned texture seen through the card window, with the
 // marks the window carries printed over it, in dial pixels at scale 1.
@@ -241,12 +221,15 @@ std::vector<bool> window_marks(panel_checks::LoadedPanel& panel, host::Placement
 
 // Where a numeral of the card lands in the card's picture, one flag per pixel,
 // as the renderer turns the texture: its offset point at the window's centre
-// (moved by the x and y values), turned counterclockwise by the rotation.
+// (moved by the x and y values), turned counterclockwise by the rotation. The
+// numeral stands where the generator printed it on the texture, upright
+// towards the rim.
 std::vector<bool> numeral_ink(const host::ElementState& state, const CardPicture& picture,
-                              int numeral) {
+                              const panel_checks::Print& numeral) {
     const auto& sprite = *reinterpret_cast<const gauge::Sprite*>(state.element);
-    const double centre = state.element->offset_x;
-    const double rim = kCardTextureSize - centre - 1;
+    const double centre_x = state.element->offset_x, centre_y = state.element->offset_y;
+    const double x = (numeral.box.x0 + numeral.box.x1) / 2 - centre_x;
+    const double y = (numeral.box.y0 + numeral.box.y1) / 2 - centre_y;
     const double turn = std::fmod(state.values[2] * sprite.rotation_scale, 360.0);
     render::Image ink(picture.width, picture.height);
     {
@@ -256,10 +239,13 @@ std::vector<bool> numeral_ink(const host::ElementState& state, const CardPicture
                         picture.height / 2.0 + state.values[1] * sprite.y_scale);
         cairo_rotate(cr, -turn * std::numbers::pi / 180.0);
         cairo_scale(cr, sprite.texture_scale_x, sprite.texture_scale_y);
-        cairo_rotate(cr, numeral * 30.0 * std::numbers::pi / 180.0);
-        cairo_translate(cr, 0, -(rim - kCardNumeralInset));
+        cairo_translate(cr, x, y);
+        // The painters turn print by whole degrees; the box's centre, noted to
+        // a hundredth of a pixel, gives the angle only nearly.
+        cairo_rotate(
+            cr, std::round(std::atan2(x, -y) * 180 / std::numbers::pi) * std::numbers::pi / 180);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        panel_checks::paint_centred_text(cr, kCardNumerals[numeral], kCardNumeralSize);
+        panel_checks::paint_centred_text(cr, numeral.text, numeral.size);
     }
     cairo_surface_flush(ink.surface());
     std::vector<bool> flags(picture.pixels.size(), false);
@@ -287,7 +273,11 @@ TEST_P(DialLegibility, CourseCardNumeralsClear) {
             const std::vector<bool> marks = window_marks(panel, *placed.placement, *card);
             panel.renderer().look(*placed.placement, {}, {}, looks);
             const double course = elements[*card].values[2];
-            for (int numeral = 0; numeral < 12; ++numeral) {
+            const auto printed =
+                panel_checks::prints_of(placed.entry->module).find(elements[*card].element->bitmap);
+            ASSERT_NE(printed, panel_checks::prints_of(placed.entry->module).end())
+                << name << ": its card prints nothing";
+            for (const panel_checks::Print& numeral : printed->second) {
                 const std::vector<bool> ink = numeral_ink(elements[*card], picture, numeral);
                 const auto on_numeral = [&](int x, int y) {
                     x -= picture.x0;
@@ -299,11 +289,9 @@ TEST_P(DialLegibility, CourseCardNumeralsClear) {
                     if (covered == 0) return;
                     std::ostringstream message;
                     message << "panel " << panel.name() << ", state " << state << ", gauge " << name
-                            << ": card numeral \"" << kCardNumerals[numeral] << "\" (card at "
-                            << course << ") is printed over by " << what << " on " << covered
-                            << " pixels";
-                    ledger.report(name, std::string("numeral \"") + kCardNumerals[numeral] + "\"",
-                                  message.str());
+                            << ": card numeral \"" << numeral.text << "\" (card at " << course
+                            << ") is printed over by " << what << " on " << covered << " pixels";
+                    ledger.report(name, "numeral \"" + numeral.text + "\"", message.str());
                 };
                 int printed = 0;
                 for (int y = 0; y < picture.height; ++y)
@@ -364,57 +352,77 @@ struct Crowding {
     double clearance;
 };
 
-// The tachometer's "HOURS" above its counter and "30" at its last numeral
-// (art/flight/tachometer_dial_art.cpp: HOURS at 10 px, 23 below the pivot;
-// numerals at 22 px, 86 from the pivot towards the table's point).
-std::vector<Crowding> tachometer_crowding(const host::Placement& placement) {
-    const auto* needle = needle_of(placement, 0x121);
-    if (!needle) needle = needle_of(placement, 0x182);
-    if (!needle) needle = needle_of(placement, 0x122);
+// The bitmaps an element can show: its own, an icon's every image, a sprite's
+// texture and card window.
+std::vector<std::uint32_t> bitmaps_of(const gauge::Element& element) {
+    switch (element.kind) {
+        case gauge::kIcon: {
+            const auto& icon = reinterpret_cast<const gauge::Icon&>(element);
+            std::vector<std::uint32_t> ids;
+            for (std::uint32_t image = 0; image < icon.icon_count && image < 64; ++image)
+                ids.push_back(element.bitmap + image);
+            return ids;
+        }
+        case gauge::kSprite:
+            return {element.bitmap, element.bitmap + 1};
+        default:
+            return {element.bitmap};
+    }
+}
+
+// Two lines of one caption: one above the other, centred on each other.
+bool lines_of_one_caption(const panel_checks::InkBox& a, const panel_checks::InkBox& b) {
+    const bool stacked = a.y1 <= b.y0 || b.y1 <= a.y0;
+    return stacked && std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) / 2 <= 1.0;
+}
+
+// Every two prints of one picture of the gauge, other than the lines of one
+// caption, from the boxes the artwork's generator noted.
+std::vector<Crowding> print_crowding(const std::string& module, const host::Placement& placement) {
+    const panel_checks::PrintsByBitmap& prints = panel_checks::prints_of(module);
+    std::set<std::uint32_t> bitmaps;
+    for (const host::ElementState& state : placement.elements())
+        for (const std::uint32_t id : bitmaps_of(*state.element)) bitmaps.insert(id);
+    std::vector<Crowding> crowding;
+    for (const std::uint32_t id : bitmaps) {
+        const auto printed = prints.find(id);
+        if (printed == prints.end()) continue;
+        const std::vector<panel_checks::Print>& on = printed->second;
+        for (std::size_t i = 0; i < on.size(); ++i)
+            for (std::size_t j = i + 1; j < on.size(); ++j) {
+                if (lines_of_one_caption(on[i].box, on[j].box)) continue;
+                crowding.push_back(
+                    {"\"" + on[i].text + "\" and \"" + on[j].text + "\" on bitmap 0x" + hex(id),
+                     on[i].box.gap(on[j].box)});
+            }
+    }
+    return crowding;
+}
+
+// The altimeter's "3", where its generator printed it on the face, and its
+// graduation at 300 (art/flight/altimeter_art.cpp: numbered ticks 112 to 134
+// from the pivot, 3.4 wide, at the needle table's angle).
+std::vector<Crowding> altimeter_crowding(const std::string& module,
+                                         const host::Placement& placement) {
+    const auto* needle = needle_of(placement, 0x133);
     if (!needle) return {};
     const auto& record = *reinterpret_cast<const gauge::Needle*>(needle->element);
-    const double cx = record.common.x, cy = record.common.y;
-    const auto [x, y] = polar(cx, cy, 86, records::needle_table_of(record).angle(3000));
-    const auto hours = panel_checks::centred_ink("HOURS", cx, cy + 23, 10);
-    const auto thirty = panel_checks::centred_ink("30", x, y, 22);
-    return {{"caption \"HOURS\" and numeral \"30\"", hours.gap(thirty)}};
-}
-
-// The altimeter's "3" and its graduation at 300 (art/flight/altimeter_art.cpp:
-// numerals at 26 px, 94 from the pivot, moved round the dial, away from the
-// setting window, a degree at a time until clear of it; numbered ticks 112 to
-// 134 from the pivot, 3.4 wide).
-std::vector<Crowding> altimeter_crowding(const host::Placement& placement) {
-    const auto* needle = needle_of(placement, 0x133);
-    const gauge::Element* window = nullptr;
-    for (const host::ElementState& state : placement.elements())
-        if (state.element->kind == gauge::kString) window = state.element;
-    if (!needle || !window) return {};
-    const auto& record = *reinterpret_cast<const gauge::Needle*>(needle->element);
-    const auto& text = *reinterpret_cast<const gauge::String*>(window);
+    const auto face = panel_checks::prints_of(module).find(placement.elements()[0].element->bitmap);
+    if (face == panel_checks::prints_of(module).end()) return {};
     const double cx = record.common.x, cy = record.common.y;
     const double tick = records::needle_table_of(record).angle(300);
-    const double half = 26 / 2.0 - 2;
-    auto covered = [&](double degrees) {
-        const auto [x, y] = polar(cx, cy, 94, degrees);
-        return x + half > window->x && x - half < window->x + text.box_width &&
-               y + half > window->y && y - half < window->y + text.box_height;
-    };
-    const double window_degrees = std::atan2(window->x + text.box_width / 2.0 - cx,
-                                             cy - (window->y + text.box_height / 2.0)) *
-                                  180 / std::numbers::pi;
-    const double away = std::remainder(tick - window_degrees, 360) < 0 ? -1 : 1;
-    double degrees = tick;
-    for (int step = 0; step < 30 && covered(degrees); ++step) degrees += away;
-    const auto [x, y] = polar(cx, cy, 94, degrees);
     const auto [x0, y0] = polar(cx, cy, 112, tick);
     const auto [x1, y1] = polar(cx, cy, 134, tick);
-    return {{"numeral \"3\" and its graduation",
-             gap(panel_checks::centred_ink("3", x, y, 26), {x0, y0, x1, y1, 3.4})}};
+    std::vector<Crowding> crowding;
+    for (const panel_checks::Print& print : face->second)
+        if (print.text == "3")
+            crowding.push_back(
+                {"numeral \"3\" and its graduation", gap(print.box, {x0, y0, x1, y1, 3.4})});
+    return crowding;
 }
 
-// The captions the panel's pilots found crowded or small, from the text boxes
-// the painters print.
+// Print that crowds other print: any two texts of one picture, and the
+// altimeter's "3" and its graduation.
 TEST_P(DialLegibility, CaptionsClearOfOtherPrint) {
     panel_checks::LoadedPanel panel(GetParam());
     panel_checks::FaultLedger ledger("print", panel.name());
@@ -422,15 +430,10 @@ TEST_P(DialLegibility, CaptionsClearOfOtherPrint) {
     for (const render::PlacedGauge& placed : panel.scene().gauges()) {
         const std::string name = placed.entry->module + "!" + placed.entry->gauge;
         if (!probed.insert(name).second) continue;
-        std::vector<Crowding> crowding;
-        if (name == "Ostrel0!Rpm" || name == "Ostrel1!Rpm2" || name == "Ostrel3!Vor2rpm")
-            crowding = tachometer_crowding(*placed.placement);
-        else if (name == "Ostrel0!Altimetro")
-            crowding = altimeter_crowding(*placed.placement);
-        else if (name == "Ostrel2!start")
-            std::cout << "[ NOT PROBED ] panel " << panel.name() << ", " << name
-                      << ": the position names' size and clearance (their painter places them "
-                         "itself, in a condensed font this probe does not yet measure)\n";
+        std::vector<Crowding> crowding = print_crowding(placed.entry->module, *placed.placement);
+        if (name == "Ostrel0!Altimetro")
+            for (const Crowding& pair : altimeter_crowding(placed.entry->module, *placed.placement))
+                crowding.push_back(pair);
         for (const Crowding& pair : crowding) {
             if (pair.clearance >= kClearance) continue;
             std::ostringstream message;

@@ -25,11 +25,6 @@ constexpr const char* kOnTheRing =
 
 const std::vector<KnownFault>& known_faults() {
     static const std::vector<KnownFault> kFaults = {
-        // Course card numerals printed over at the cruise and approach courses.
-        {"card numerals", "default nav", "Ostrel1!Vor2", "numeral \"12\"",
-         "at course 120 the course index and the window's marks lie on the numeral they point at"},
-        {"card numerals", "default nav", "Ostrel3!Vor2rpm", "numeral \"12\"",
-         "at course 120 the course index and the window's marks lie on the numeral they point at"},
         // Click areas with nothing drawn under them.
         {"controls", "systems", "Ostrel0!Altimetro", "click area 3", kKnobOnlyOnDefault},
         {"controls", "systems", "Ostrel0!Altimetro", "click area 4", kKnobOnlyOnDefault},
