@@ -36,18 +36,21 @@ void paint_vsi_dial(cairo_t* cr, const Scale& scale) {
     draw_hub(cr, scale);
 }
 
-// Knots, 40 to 160 numbered; white arc (flaps), green (normal), yellow
-// (caution) and a red line at the never-exceed speed.
+// Knots, 40 to 160 numbered; white arc (flaps) inside the graduations, green
+// (normal) and yellow (caution) arcs round their outer ends, so that every
+// graduation stands out against the black face, a red line at the
+// never-exceed speed across both, and the stop at 0 reaching in to where the
+// needle's table puts it.
 void paint_asi_dial(cairo_t* cr, const Scale& scale) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     draw_round_face(cr, kFaceCentre, kFaceCentre, kFaceRadius);
-    draw_arc_band(cr, cx, cy, scale.degrees(33), scale.degrees(85), 108, 115, kWhite);
-    draw_arc_band(cr, cx, cy, scale.degrees(44), scale.degrees(129), 117, 128, kArcGreen);
-    draw_arc_band(cr, cx, cy, scale.degrees(129), scale.degrees(163), 117, 128, kArcYellow);
-    draw_tick(cr, cx, cy, scale.degrees(163), 106, 130, 4, kArcRed);
-    const TickRadii radii{130, 108, 119, 88};
+    const TickRadii radii{124, 107, 116, 86};
+    draw_arc_band(cr, cx, cy, scale.degrees(33), scale.degrees(85), 100, 106, kWhite);
+    draw_arc_band(cr, cx, cy, scale.degrees(44), scale.degrees(129), 125, 132, kArcGreen);
+    draw_arc_band(cr, cx, cy, scale.degrees(129), scale.degrees(163), 125, 132, kArcYellow);
+    draw_tick(cr, cx, cy, scale.degrees(163), 104, 133, 4, kArcRed);
     draw_graduations(cr, scale, 40, 180, 5, 10, radii);
-    draw_tick(cr, cx, cy, scale.degrees(0), radii.major_inner, radii.outer, 3.2);
+    draw_tick(cr, cx, cy, scale.degrees(0), 94, radii.outer, 3.2);
     for (int knots = 40; knots <= 160; knots += 20)
         draw_numeral(cr, scale, knots, std::to_string(knots), radii.numerals, 20);
     // Both captions above the hub: a needle in normal flight (60 to 140 kt)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "bitmaps.h"
@@ -18,7 +19,20 @@ struct Geometry {
     ElementInfo ball;  // the slider at rest
     int ball_width, ball_height;
     double ball_dx, ball_dy;  // pixels per unit of the ball's variable
+    double stops[2];          // the table's end values, where the symbol stops
+    double stop_inner;        // the stop marks reach in to the table's end points
 };
+
+// The stops' values and how far in their marks reach: to the nearer of the
+// table's end points, less the pixels a graduation may lie from it.
+void read_stops(const gauge::Needle& symbol, double (&stops)[2], double& inner) {
+    const gauge::NonlinearityEntry& first = symbol.table[0];
+    const gauge::NonlinearityEntry& last = symbol.table[symbol.table_entries - 1];
+    stops[0] = first.value;
+    stops[1] = last.value;
+    const double x = symbol.common.x, y = symbol.common.y;
+    inner = std::min(std::hypot(first.x - x, first.y - y), std::hypot(last.x - x, last.y - y)) - 3;
+}
 
 // The symbol's marks: level and the two-minute turns, each on both wings, and
 // L and R beside the marks the lower wing reaches.
@@ -34,6 +48,13 @@ void paint_turn_marks(cairo_t* cr, const Geometry& g) {
     // raised right wing's.
     draw_label(cr, "L", polar(cx, cy, outer + 12, g.scale.degrees(-kStandardRate) + 180), 18);
     draw_label(cr, "R", polar(cx, cy, outer + 12, g.scale.degrees(kStandardRate)), 18);
+    // Short stop marks at either end of the symbol's travel, on both wings,
+    // where the wing tips come to rest.
+    for (double value : g.stops) {
+        const double right_wing = g.scale.degrees(value);
+        for (double degrees : {right_wing, right_wing + 180})
+            draw_tick(cr, cx, cy, degrees, g.stop_inner, g.wing_span + 8, 3);
+    }
 }
 
 // The glass tube along the ball's travel, with the two reference wires a ball
@@ -73,7 +94,8 @@ void paint_face(cairo_t* cr, const Geometry& g) {
     paint_turn_marks(cr, g);
     draw_label(cr, "D.C.", {cx, 38}, 11);
     draw_label(cr, "ELEC.", {cx, 52}, 11);
-    draw_label(cr, "TURN COORDINATOR", {cx, 84}, 12);
+    // Below the stop marks the upper wing tips come to.
+    draw_label(cr, "TURN COORDINATOR", {cx, 92}, 12);
     draw_label(cr, "2 MIN.", {cx, 244}, 13);
     paint_tube(cr, g);
     draw_label(cr, "NO PITCH", {cx, 262}, 10);
@@ -131,10 +153,16 @@ std::vector<BitmapArt> turn_coordinator_art(const GaugeSet& gauges) {
     const ElementInfo& ball = element_of_kind(turn, gauge::kSlider);
     const auto& slider = *reinterpret_cast<const gauge::Slider*>(ball.record);
     constexpr int kSymbolWidth = 179, kBallWidth = 27, kBallHeight = 37;
-    const Geometry geometry{Scale(symbol), kSymbolWidth - 1.0 - symbol.common.offset_x,
-                            ball,          kBallWidth,
-                            kBallHeight,   slider.x_scale,
-                            slider.y_scale};
+    Geometry geometry{Scale(symbol),
+                      kSymbolWidth - 1.0 - symbol.common.offset_x,
+                      ball,
+                      kBallWidth,
+                      kBallHeight,
+                      slider.x_scale,
+                      slider.y_scale,
+                      {},
+                      0};
+    read_stops(symbol, geometry.stops, geometry.stop_inner);
     return {
         {kTurnDial, kDialSize, kDialSize, 8, [geometry](cairo_t* cr) { paint_face(cr, geometry); }},
         {kInclinometerBall, kBallWidth, kBallHeight, 8,

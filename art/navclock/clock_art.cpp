@@ -15,8 +15,16 @@ using flight::Scale;
 
 constexpr int kDialWidth = 306;
 constexpr int kDialHeight = 302;
-constexpr double kFaceRadius = 147;
+constexpr double kFaceRadius = 140;
 constexpr Colour kHubGrey = {0.22, 0.22, 0.23};
+
+// The minute track lies where the hands' tables put their points (about 111
+// pixels out), just beyond the reach of the minute and second hands; the
+// numerals stand inside it.
+constexpr double kTrackOuter = 121;
+constexpr double kMinuteInner = 105;
+constexpr double kFiveMinuteInner = 97;
+constexpr double kNumeralRadius = 84;
 
 // The dial centres on the hands' pivot; the minute table places every
 // graduation, the hour table the numerals.
@@ -24,27 +32,30 @@ void paint_dial(cairo_t* cr, const Scale& minutes, const Scale& hours, const Box
                 const Box& knob) {
     const double cx = minutes.pivot_x(), cy = minutes.pivot_y();
     flight::draw_round_face(cr, cx, cy, kFaceRadius);
-    for (int minute = 0; minute < 60; ++minute) {
+    for (int minute = 1; minute < 60; ++minute) {
         const bool five = minute % 5 == 0;
-        flight::draw_tick(cr, cx, cy, minutes.degrees(minute), five ? 116 : 126, 136, five ? 4 : 2);
+        flight::draw_tick(cr, cx, cy, minutes.degrees(minute),
+                          five ? kFiveMinuteInner : kMinuteInner, kTrackOuter, five ? 4 : 2);
     }
     // The index at twelve: a white wedge pointing at the pivot.
-    const flight::Point tip = flight::polar(cx, cy, 112, minutes.degrees(0));
-    const flight::Point left = flight::polar(cx, cy, 136, minutes.degrees(0) - 2.6);
-    const flight::Point right = flight::polar(cx, cy, 136, minutes.degrees(0) + 2.6);
+    const flight::Point tip = flight::polar(cx, cy, kFiveMinuteInner, minutes.degrees(0));
+    const flight::Point left = flight::polar(cx, cy, kTrackOuter + 2, minutes.degrees(0) - 2.6);
+    const flight::Point right = flight::polar(cx, cy, kTrackOuter + 2, minutes.degrees(0) + 2.6);
     cairo_move_to(cr, tip.x, tip.y);
     cairo_line_to(cr, left.x, left.y);
     cairo_line_to(cr, right.x, right.y);
     cairo_close_path(cr);
     set_colour(cr, kWhite);
     cairo_fill(cr);
-    for (int hour : {3, 6, 9}) flight::draw_numeral(cr, hours, hour, std::to_string(hour), 96, 26);
-    flight::draw_numeral(cr, hours, 0, "12", 92, 26);
+    for (int hour : {3, 6, 9})
+        flight::draw_numeral(cr, hours, hour, std::to_string(hour), kNumeralRadius, 26);
+    flight::draw_numeral(cr, hours, 0, "12", kNumeralRadius - 2, 26);
     flight::draw_label(cr, "QUARTZ", {cx, cy - 52}, 10);
     draw_display_window(cr, field);
 
-    // The setting knob in the lower left corner, outside the face.
-    draw_pointer_knob(cr, knob.centre_x(), knob.centre_y(), knob.width / 2.0 - 8, 0);
+    // The setting knob in the lower left corner, outside the face, filling
+    // most of its area.
+    draw_pointer_knob(cr, knob.centre_x(), knob.centre_y(), knob.width / 2.0 - 6, 0);
 }
 
 // A white hand along the pivot's row with a dark hub over the pivot; the
@@ -55,24 +66,26 @@ struct HandArt {
     double tail_x, tip_x, shaft_width, hub_radius;
 };
 
+// The hand's axis is the pivot's row line, on which the host turns it.
 void paint_hand(cairo_t* cr, const HandArt& hand, double pivot_x, double pivot_y) {
-    const double centre_y = pivot_y + 0.5;
-    flight::draw_needle(cr, pivot_x, centre_y, hand.tail_x, hand.tip_x, hand.shaft_width, 0);
+    flight::draw_needle(cr, pivot_x, pivot_y, hand.tail_x, hand.tip_x, hand.shaft_width, 0);
     if (hand.tail_x < pivot_x - hand.hub_radius) {
         // The counterweight: a broader bar at the end of the tail.
-        cairo_rectangle(cr, hand.tail_x, centre_y - hand.shaft_width * 1.5, 14,
+        cairo_rectangle(cr, hand.tail_x, pivot_y - hand.shaft_width * 1.5, 14,
                         hand.shaft_width * 3);
         set_colour(cr, kWhite);
         cairo_fill(cr);
     }
-    cairo_arc(cr, pivot_x + 0.5, centre_y, hand.hub_radius, 0, 2 * std::numbers::pi);
+    cairo_arc(cr, pivot_x, pivot_y, hand.hub_radius, 0, 2 * std::numbers::pi);
     set_colour(cr, kHubGrey);
     cairo_fill(cr);
 }
 
+// The minute and second hands reach to the minute track's inner end; the
+// pictures' last columns stay clear.
 constexpr HandArt kHands[] = {
     {kHourHand, 88, 23, 6, 82, 9, 6},
-    {kMinuteHand, 116, 23, 6, 112, 6, 6},
+    {kMinuteHand, 116, 23, 6, 114, 6, 6},
     {kSecondHand, 155, 15, 4, 153, 2, 4},
 };
 

@@ -107,6 +107,9 @@ void paint_chrome_bezel(cairo_t* cr, double cx, double cy) {
     cairo_fill(cr);
 }
 
+// The numbered Fahrenheit graduations reach in past the needle's table points,
+// about 100 pixels out; their numerals stand inside them and the Celsius
+// scale inside those.
 void paint_air_temperature_dial(cairo_t* cr, const Scale& scale) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     paint_chrome_bezel(cr, cx, cy);
@@ -115,21 +118,21 @@ void paint_air_temperature_dial(cairo_t* cr, const Scale& scale) {
                           {0.20, 0.45, 0.90});
     for (int f = -60; f <= 160; f += 10) {
         const bool numbered = f % 20 == 0;
-        flight::draw_tick(cr, cx, cy, scale.degrees(f), numbered ? 112 : 121, 133,
+        flight::draw_tick(cr, cx, cy, scale.degrees(f), numbered ? 96 : 118, 133,
                           numbered ? 3 : 1.8);
         if (numbered)
-            flight::draw_label(cr, std::to_string(f), flight::polar(cx, cy, 98, scale.degrees(f)),
+            flight::draw_label(cr, std::to_string(f), flight::polar(cx, cy, 82, scale.degrees(f)),
                                14);
     }
     const Colour celsius_colour = {0.95, 0.80, 0.35};
-    for (int c = -50; c <= 70; c += 10) {
+    // Only over the numbered span: beyond it the scale would reach the caption.
+    for (int c = -40; c <= 60; c += 10) {
         const double f = fahrenheit(c);
-        if (f < -60 || f > 160) continue;
-        const bool numbered = c % 20 == 0 && c >= -40 && c <= 60;
-        flight::draw_tick(cr, cx, cy, scale.degrees(f), 72, numbered ? 84 : 80,
+        const bool numbered = c % 20 == 0;
+        flight::draw_tick(cr, cx, cy, scale.degrees(f), 56, numbered ? 67 : 63,
                           numbered ? 2.6 : 1.6, celsius_colour);
         if (numbered)
-            flight::draw_label(cr, std::to_string(c), flight::polar(cx, cy, 60, scale.degrees(f)),
+            flight::draw_label(cr, std::to_string(c), flight::polar(cx, cy, 45, scale.degrees(f)),
                                12, celsius_colour);
     }
     flight::draw_label(cr, "AIR TEMP", {cx, cy + 46}, 13);

@@ -94,15 +94,16 @@ Rgb dial_at(double degrees, double radius) {
 }
 
 // Minute graduations where the minute table points, (157, 35) for 0 and
-// (145, 37) for 59; dark face between them.
+// (145, 37) for 59, as far out as those points; dark face between them.
 TEST(NavclockComboArtwork, ClockGraduationsSitOnTheMinuteTable) {
     const double zero = clock_degrees(157, 35);
     const double per_minute = (clock_degrees(145, 37) - zero) / 59;
+    const double radius = std::hypot(157 - 154, 35 - 148);
     for (int minute = 0; minute < 60; ++minute) {
         SCOPED_TRACE(minute);
         const double at = zero + minute * per_minute;
-        EXPECT_GT(brightest(dial_at(at, 131)), 100);
-        const Rgb between = dial_at(at + per_minute / 2, 131);
+        EXPECT_GT(brightest(dial_at(at, radius)), 100);
+        const Rgb between = dial_at(at + per_minute / 2, radius);
         EXPECT_NE(between, kTransparent);
         EXPECT_LT(brightest(between), 60);
     }

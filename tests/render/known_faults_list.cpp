@@ -5,52 +5,42 @@
 
 namespace panel_checks {
 
+namespace {
+
+constexpr const char* kFullTurn =
+    "the host turns the needle a full 360 degrees between table points a pixel apart, so at 999 "
+    "it points straight up, half a degree clockwise of the table's point (155, 41)";
+constexpr const char* kOnTheRing =
+    "the table's point lies on the card's ring, where a fixed mark prints over the card's "
+    "numerals";
+
+}  // namespace
+
 const std::vector<KnownFault>& known_faults() {
     static const std::vector<KnownFault> kFaults = {
         // Needle tips off the graduations their tables name.
         {"graduations", "default flight systems", "Ostrel0!Altimetro", "hundreds needle at 999",
-         "the table's last point (155, 41) lies a pixel left of twelve; the needles point at "
-         "twelve, 1 px off at 1x and 2 px at 2x"},
+         kFullTurn},
         {"graduations", "default flight systems", "Ostrel0!Altimetro",
-         "ten-thousands pointer at 999",
-         "the table's last point (155, 41) lies a pixel left of twelve; the pointer points at "
-         "twelve"},
+         "ten-thousands pointer at 999", kFullTurn},
         {"graduations", "default flight systems", "Ostrel0!Altimetro", "thousands needle at 999",
-         "the table's last point (155, 41) lies a pixel left of twelve; 1.6 px off at 2x"},
-        {"graduations", "default flight systems", "Ostrel0!Asi", "airspeed needle at 0",
-         "the face has no graduation at 0 kt (the stop)"},
-        {"graduations", "default flight systems", "Ostrel0!Asi", "airspeed needle at 140",
-         "the face has no graduation at 140 kt"},
-        {"graduations", "default flight systems", "Ostrel0!Turn", "aircraft symbol at -900",
-         "the face's standard-rate mark does not lie where the table's end point is"},
-        {"graduations", "default flight systems", "Ostrel0!Turn", "aircraft symbol at 900",
-         "the face's standard-rate mark does not lie where the table's end point is"},
-        {"graduations", "default nav", "Ostrel1!Clock", "hour hand at 0",
-         "the 12 o'clock mark lies 1.5 px beside the hand at 2x"},
-        {"graduations", "default nav", "Ostrel1!Clock", "hour hand at 11",
-         "no mark where the table's point for 11 lies"},
-        {"graduations", "default nav", "Ostrel1!Clock", "minute hand at 0",
-         "the 12 o'clock mark lies 1.1 px beside the hand at 2x"},
-        {"graduations", "default nav", "Ostrel1!Clock", "minute hand at 59",
-         "no mark where the table's point for 59 lies"},
-        {"graduations", "default nav", "Ostrel1!Clock", "second hand at 0",
-         "the 12 o'clock mark lies 1.1 px beside the hand at 2x"},
-        {"graduations", "default nav", "Ostrel1!Clock", "second hand at 59",
-         "no mark where the table's point for 59 lies"},
+         kFullTurn},
         {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at -1",
-         "the dots of the deviation scale do not lie where the table's points are"},
+         "the table's point lies just outside the card's rim; its partner at 1 lies on the "
+         "card's ring (the needle crosses the dotted scale's outer dot at full scale)"},
         {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at 0",
-         "the centre mark lies 2.4 px beside the needle at 2x"},
+         "the table's point lies under the top edge of the TO/FROM window, whose pictures cover "
+         "it"},
         {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at 1",
-         "the dots of the deviation scale do not lie where the table's points are"},
-        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at -1",
-         "the glideslope scale has no mark at the table's points"},
+         "the table's point lies on the card's ring, where a fixed mark prints over the card's "
+         "numerals; at 2x the tip lies 1.07 px off, as both needles draw one bar and turn about "
+         "its rows 5 and 6, half a pixel beside each pivot"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at -1", kOnTheRing},
         {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at 0",
-         "the glideslope scale has no mark at the table's points"},
-        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at 1",
-         "the glideslope scale has no mark at the table's points"},
-        {"graduations", "default systems", "Ostrel2!TempAir", "air temperature needle at 60",
-         "the 60 mark lies 2.6 px beside the needle at 2x"},
+         "no mark at the table's point beside the glideslope marks; at 2x the tip lies 1.04 px "
+         "off, as both needles draw one bar and turn about its rows 5 and 6, half a pixel beside "
+         "each pivot"},
+        {"graduations", "default nav", "Ostrel1!Vor1", "glideslope needle at 1", kOnTheRing},
     };
     return kFaults;
 }

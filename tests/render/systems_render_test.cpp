@@ -58,9 +58,7 @@ TEST_F(SystemsPictures, MarksStandOnTheNeedleTablesPoints) {
             SCOPED_TRACE(std::string(c.gauge) + " table point " + std::to_string(point.x) + "," +
                          std::to_string(point.y));
             const double reach = std::hypot(point.x - n.common.x, point.y - n.common.y);
-            // The thermometer's marks lie outside its points, beyond the numerals.
-            const double from = c.gauge == std::string("TempAir") ? reach + 18 : reach;
-            for (double radius : {from, from + 4}) {
+            for (double radius : {reach, reach + 4}) {
                 const Polar at = polar(n.common, radius, table.angle(point.value));
                 EXPECT_TRUE(render_test::any_near(dial, at.x, at.y, 1, is_bright))
                     << "at radius " << radius;
@@ -87,7 +85,9 @@ TEST_F(SystemsPictures, NeedlesLieOnTheirReadingsLine) {
                                      ? (reading - 32) / 1.8 / 256
                                      : reading;
             const render::Image shown = draw(c.gauge, c.token, value);
-            const double radius = c.gauge == std::string("TempAir") ? 90 : 20;
+            // The thermometer's face is dark along its end readings between the
+            // hub and the Celsius numerals.
+            const double radius = c.gauge == std::string("TempAir") ? 30 : 20;
             const Polar at = polar(n.common, radius, table.angle(reading));
             EXPECT_GE(render_test::count_in(shown, at.x - 2, at.y - 2, 5, 5, is_bright), 10);
             EXPECT_LE(render_test::count_in(away, at.x - 2, at.y - 2, 5, 5, is_bright), 3);
