@@ -31,7 +31,9 @@ NeedleTable::NeedleTable(std::span<const gauge::NonlinearityEntry> entries, int 
         const bool one_pixel_apart = std::abs(static_cast<double>(entry.x) - previous.x) <= 1 &&
                                      std::abs(static_cast<double>(entry.y) - previous.y) <= 1;
         double step = std::fmod(raw - std::fmod(angles_.back(), 360.0) + 720.0, 360.0);
-        if (one_pixel_apart) step = 360.0;
+        // A point at or a pixel past the one before says "a full turn later";
+        // the needle still points at the entry itself.
+        if (one_pixel_apart && step < 180.0) step += 360.0;
         angles_.push_back(angles_.back() + step);
     }
 }

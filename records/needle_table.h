@@ -11,7 +11,8 @@ namespace records {
 // A needle's nonlinearity table turned into angles about the needle's pivot.
 // Every table of these gauges runs clockwise, so the angles are unwrapped to
 // increase along the list; two neighbouring points at most one pixel apart
-// stand for one full turn (the only way a table can say "360 degrees later").
+// stand for about one full turn (the only way a table can say "360 degrees
+// later"), and the needle at each entry's value points at that entry.
 class NeedleTable {
   public:
     NeedleTable(std::span<const gauge::NonlinearityEntry> entries, int pivot_x, int pivot_y);

@@ -101,14 +101,17 @@ TEST(HostFields, LoadingFillsEveryTableEntrysDegrees) {
     EXPECT_EQ(tables, 7);
 }
 
-TEST(HostFields, TheAltimeterTableIsOneWholeTurn) {
+// One turn less the pixel between its points: at 999 the needles point at
+// the table's second point, a pixel left of twelve.
+TEST(HostFields, TheAltimeterTableIsOneTurnToItsSecondPoint) {
     host::Host host;
     host.load_module_named("Ostrel0", test::kModuleFolder);
     host::Placement& altimeter = host.place("Ostrel0", "Altimetro");
     const Needle& hundreds = *as<Needle>(altimeter.element(5).element);
     ASSERT_EQ(hundreds.table_entries, 2u);
     EXPECT_DOUBLE_EQ(hundreds.table[0].host_degrees, 0.0);
-    EXPECT_DOUBLE_EQ(hundreds.table[1].host_degrees, 360.0);
+    EXPECT_NEAR(hundreds.table[1].host_degrees,
+                360.0 - std::atan(1.0 / 113.0) * 180.0 / std::numbers::pi, 1e-9);
 }
 
 TEST(HostFields, PlacingAGaugeGivesEachStringItsBuffer) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,10 +141,33 @@ gauge::Needle needle_at(int x, int y, std::span<gauge::NonlinearityEntry> table)
     return needle;
 }
 
-TEST(NeedleTable, TwoPointsOnePixelApartMakeOneFullTurnFromTwelve) {
-    const auto table = records::needle_table_of(needle_at(156, 154, altitude_table));
-    EXPECT_EQ(table.entry_angles(), (std::vector<double>{0.0, 360.0}));
-    EXPECT_DOUBLE_EQ(table.angle(499.5), 180.0);
+// Two points at most a pixel apart make about one full turn, and at each
+// entry's value the needle points at that entry itself.
+TEST(NeedleTable, PointsAPixelApartMakeAboutOneFullTurnThroughEachPoint) {
+    const double pixel = std::atan(1.0 / 113.0) * 180.0 / std::numbers::pi;
+    const struct {
+        const char* what;
+        gauge::NonlinearityEntry second;
+        double turn;
+    } cases[] = {
+        // The altimeter's: the second point a pixel left of the first, at twelve.
+        {"a pixel back", {155, 41, 999, 0}, 360.0 - pixel},
+        {"the same point", {156, 41, 999, 0}, 360.0},
+        {"a pixel on", {157, 41, 999, 0}, 360.0 + pixel},
+        {"a pixel on, diagonally",
+         {157, 42, 999, 0},
+         360.0 + std::atan(1.0 / 112.0) * 180.0 / std::numbers::pi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gauge::NonlinearityEntry entries[] = {altitude_table[0], c.second};
+        const auto table = records::needle_table_of(needle_at(156, 154, entries));
+        ASSERT_EQ(table.entry_angles().size(), 2u);
+        EXPECT_DOUBLE_EQ(table.entry_angles()[0], 0.0);
+        EXPECT_NEAR(table.entry_angles()[1], c.turn, 1e-9);
+        EXPECT_NEAR(table.angle(999), c.turn, 1e-9);
+        EXPECT_NEAR(table.angle(499.5), c.turn / 2, 1e-9);
+    }
 }
 
 TEST(NeedleTable, VerticalSpeedRunsClockwiseFromThreeOClockRoundToThreeOClock) {

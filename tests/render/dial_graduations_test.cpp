@@ -356,7 +356,14 @@ void probe(panel_checks::LoadedPanel& panel, const render::PlacedGauge& placed,
             continue;
         }
         const double mark_off = off_line(pivot, *tip, *mark);
-        if (mark_off > kMostOff) {
+        // A point at most a pixel from the table's first closes a full turn and
+        // names the first point's graduation: one mark serves both, so it may
+        // lie as far beside this needle as the two points lie apart.
+        const TablePoint& first = dial.points.front();
+        const double apart = std::hypot(static_cast<double>(point.x - first.x),
+                                        static_cast<double>(point.y - first.y));
+        const bool closes_turn = &point != &first && apart <= std::sqrt(2.0);
+        if (mark_off > kMostOff + (closes_turn ? apart * scale : 0.0)) {
             std::ostringstream message;
             message << "the graduation's centre at (" << mark->x << ", " << mark->y << ") lies "
                     << mark_off << " px beside the needle's line";

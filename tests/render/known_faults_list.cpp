@@ -7,9 +7,6 @@ namespace panel_checks {
 
 namespace {
 
-constexpr const char* kFullTurn =
-    "the host turns the needle a full 360 degrees between table points a pixel apart, so at 999 "
-    "it points straight up, half a degree clockwise of the table's point (155, 41)";
 constexpr const char* kOnTheRing =
     "the table's point lies on the card's ring, where a fixed mark prints over the card's "
     "numerals";
@@ -19,12 +16,6 @@ constexpr const char* kOnTheRing =
 const std::vector<KnownFault>& known_faults() {
     static const std::vector<KnownFault> kFaults = {
         // Needle tips off the graduations their tables name.
-        {"graduations", "default flight systems", "Ostrel0!Altimetro", "hundreds needle at 999",
-         kFullTurn},
-        {"graduations", "default flight systems", "Ostrel0!Altimetro",
-         "ten-thousands pointer at 999", kFullTurn},
-        {"graduations", "default flight systems", "Ostrel0!Altimetro", "thousands needle at 999",
-         kFullTurn},
         {"graduations", "default nav", "Ostrel1!Vor1", "course deviation needle at -1",
          "the table's point lies just outside the card's rim; its partner at 1 lies on the "
          "card's ring (the needle crosses the dotted scale's outer dot at full scale)"},
