@@ -1,7 +1,8 @@
 // Each dial's needles on its graduations: for every point of every needle's
 // calibration table, the needle drawn at that value points its tip at the
 // table's point, and the dial has a graduation there that the tip lies on,
-// within a pixel, at the dial's own size and at twice it. The tables below are
+// within a pixel, at the dial's own size and at twice it (a deviation bar's
+// graduation is where it crosses the dial's scale across its travel). The tables below are
 // those the instruments are made to (the gauges' declared tables are checked
 // against them first), not read from the modules.
 #include <gtest/gtest.h>
@@ -26,12 +27,20 @@ struct TablePoint {
     double value;
 };
 
+// A deviation bar is read where it crosses the dial's dotted scale across
+// its travel, not at its tip: that scale is a row or a column of the dial.
+struct ScaleLine {
+    enum { kNone, kRow, kColumn } along = kNone;
+    double at = 0;
+};
+
 struct DialNeedle {
     const char* gauge;  // Module!Gauge
     const char* needle;
     std::uint32_t bitmap;
     int pivot_x, pivot_y;
     std::vector<TablePoint> points;
+    ScaleLine reads_on = {};
 };
 
 const std::vector<TablePoint> kCdi1 = {{232, 190, 1}, {147, 200, 0}, {57, 190, -1}};
@@ -76,8 +85,9 @@ const std::vector<DialNeedle> kDials = {
     {"Ostrel3!Vor2rpm", "tachometer needle", 0x122, 150, 150, kTachometer},
     {"Ostrel3!Vor2rpm", "course deviation needle", 0x112, 149, 50, kCdi2},
     {"Ostrel1!Vor2", "course deviation needle", 0x162, 149, 50, kCdi2},
-    {"Ostrel1!Vor1", "course deviation needle", 0x101, 147, 50, kCdi1},
-    {"Ostrel1!Vor1", "glideslope needle", 0x101, 55, 151, kGs1},
+    // VOR 1's scales cross at the centre circle, where both bars' zero lines meet.
+    {"Ostrel1!Vor1", "course deviation needle", 0x101, 147, 50, kCdi1, {ScaleLine::kRow, 151}},
+    {"Ostrel1!Vor1", "glideslope needle", 0x101, 55, 151, kGs1, {ScaleLine::kColumn, 147}},
     {"Ostrel0!Altimetro", "ten-thousands pointer", 0x131, 156, 154, kAltitude},
     {"Ostrel0!Altimetro", "thousands needle", 0x132, 156, 154, kAltitude},
     {"Ostrel0!Altimetro", "hundreds needle", 0x133, 156, 154, kAltitude},
@@ -244,6 +254,17 @@ std::optional<Point> mark_at(const render::Image& face, Point at, double scale) 
     return Point{sx / weight, sy / weight};
 }
 
+// Where the line from the pivot through the table point crosses the scale.
+Point crossing(Point pivot, Point target, const ScaleLine& scale_line, double scale) {
+    const double at = scale_line.at * scale;
+    if (scale_line.along == ScaleLine::kRow) {
+        const double t = (at - pivot.y) / (target.y - pivot.y);
+        return {pivot.x + t * (target.x - pivot.x), at};
+    }
+    const double t = (at - pivot.x) / (target.x - pivot.x);
+    return {at, pivot.y + t * (target.y - pivot.y)};
+}
+
 const host::ElementState* find_needle(const host::Placement& placement, const DialNeedle& dial) {
     for (const host::ElementState& state : placement.elements()) {
         const gauge::Element& element = *state.element;
@@ -349,10 +370,13 @@ void probe(panel_checks::LoadedPanel& panel, const render::PlacedGauge& placed,
                     << " px off the line to the table point";
             fault(message.str());
         }
-        const auto mark = mark_at(face, target, scale);
+        const bool deviation_bar = dial.reads_on.along != ScaleLine::kNone;
+        const auto mark = mark_at(
+            face, deviation_bar ? crossing(pivot, target, dial.reads_on, scale) : target, scale);
         if (!mark) {
             fault("no graduation drawn within " + std::to_string(kMarkRadius) +
-                  " dial pixels of the table point");
+                  (deviation_bar ? " dial pixels of where the bar crosses its scale"
+                                 : " dial pixels of the table point"));
             continue;
         }
         const double mark_off = off_line(pivot, *tip, *mark);
