@@ -215,10 +215,8 @@ void Viewer::handle(const SDL_Event& event) {
                 pointer_ = window->picture_point(event.motion.x, event.motion.y);
                 pointer_still_since_ = SDL_GetTicks64();
                 tooltip_checked_ = false;
-                // A drag follows the pointer in the window it started in only:
-                // SDL reports a window entered with that window's coordinates.
-                if (window == pressed_window_) session_.move(pointer_);
             }
+            if (pressed_window_ != nullptr) drag(event.motion);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -239,6 +237,20 @@ void Viewer::handle(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// A drag follows the pointer over the window it started in. While the button
+// is held SDL may report the motion in another of the viewer's windows (the
+// one with the keyboard focus, when no window manager moves the focus to the
+// click), in that window's coordinates: they are taken back to the screen.
+void Viewer::drag(const SDL_MouseMotionEvent& motion) {
+    SDL_Window* reported = SDL_GetWindowFromID(motion.windowID);
+    if (reported == nullptr) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(reported, &x, &y);
+    const view::WindowPlace pressed = pressed_window_->place();
+    session_.move(
+        pressed_window_->picture_point(motion.x + x - pressed.x, motion.y + y - pressed.y));
 }
 
 void Viewer::handle_key(const SDL_KeyboardEvent& key) {

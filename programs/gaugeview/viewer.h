@@ -45,6 +45,7 @@ class Viewer {
     void advance(std::uint64_t now);
     void handle(const SDL_Event& event);
     void handle_key(const SDL_KeyboardEvent& key);
+    void drag(const SDL_MouseMotionEvent& motion);
     void sync_windows();
     void draw_windows(std::uint64_t now);
     Overlays overlays_of(const PanelWindow& window, std::uint64_t now);
