@@ -4,31 +4,17 @@
 #include <iostream>
 
 #include "access_token.h"
-#include "aircraft_factory.h"
 #include "event_log_file.h"
 #include "panel_server.h"
 #include "panel_session.h"
-#include "viewer_arguments.h"
+#include "panel_source.h"
 
 namespace tools {
 
 void add_serve_options(CLI::App& command, ServeArguments& a) {
-    command.add_option("PANEL_CFG", a.panel, "the panel configuration to serve")->required();
-    CLI::Option* aircraft =
-        command
-            .add_option("--aircraft", a.aircraft,
-                        "the aircraft model's preset, or table for each key event's plain effect")
-            ->check(CLI::IsMember(view::aircraft_presets()))
-            ->capture_default_str();
-    CLI::Option* feed = command.add_option_function<std::string>(
-        "--feed", view::endpoint_into(a.feed, "--feed"),
-        "take host variables live from FlightGear at ADDRESS:PORT or PORT");
-    feed->excludes(aircraft);
-    command
-        .add_option_function<std::string>("--feed-reply",
-                                          view::endpoint_into(a.feed_reply, "--feed-reply"),
-                                          "send the controls the gauges set to ADDRESS:PORT")
-        ->needs(feed);
+    view::add_panel_source_options(command, a, "the panel configuration to serve");
+    // A feed gives every host variable: a model beside it would be ignored.
+    command.get_option("--feed")->excludes(command.get_option("--aircraft"));
     command.add_option_function<std::string>(
         "--listen", view::endpoint_into(a.listen, "--listen"),
         "where browsers connect, ADDRESS:PORT or PORT (default 127.0.0.1:8800; port 0: any "
@@ -42,14 +28,6 @@ void add_serve_options(CLI::App& command, ServeArguments& a) {
         },
         "the token every browser must show (made up and printed when --listen is not a "
         "loopback address)");
-    command.add_option_function<std::string>("--state", view::path_into(a.state, "--state"),
-                                             "state file applied at the start");
-    command.add_option_function<std::string>("--modules", view::path_into(a.modules, "--modules"),
-                                             "folder of the module files (default ../gauges "
-                                             "beside the program)");
-    command.add_option_function<std::string>(
-        "--event-log", view::path_into(a.event_log, "--event-log"),
-        "write every key event and window toggle into this file as it happens");
 }
 
 int serve_command(const ServeArguments& arguments,
@@ -64,16 +42,9 @@ int serve_command(const ServeArguments& arguments,
     }
     server.log = &std::cerr;
 
-    view::SessionOptions options;
-    options.panel = arguments.panel;
-    options.modules = arguments.modules.value_or(default_module_folder);
-    options.state = arguments.state;
-    options.aircraft = arguments.aircraft;
-    options.feed = arguments.feed;
-    options.feed_reply = arguments.feed_reply;
     std::optional<view::EventLogFile> event_log;
-    if (arguments.event_log) event_log.emplace(*arguments.event_log);
-    if (event_log) options.observer = &*event_log;
+    const view::SessionOptions options =
+        view::session_options(arguments, default_module_folder, event_log);
     view::PanelSession session(options);
     web::PanelServer panel_server(session, server);
     std::cout << "gaugehost serve: the panel is at " << panel_server.url() << std::endl;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "endpoint.h"
+#include "panel_source.h"
 
 namespace CLI {
 class App;
@@ -17,16 +17,9 @@ class App;
 
 namespace tools {
 
-struct ServeArguments {
-    std::filesystem::path panel;
-    std::optional<std::filesystem::path> modules;
-    std::optional<std::filesystem::path> state;
-    std::string aircraft = "parked";
-    std::optional<feed::Endpoint> feed;
-    std::optional<feed::Endpoint> feed_reply;
+struct ServeArguments : view::PanelSource {
     std::optional<feed::Endpoint> listen;
     std::optional<std::string> token;
-    std::optional<std::filesystem::path> event_log;
 };
 
 void add_serve_options(CLI::App& command, ServeArguments& arguments);

@@ -28,18 +28,10 @@ void list_hotspots(view::PanelSession& session) {
 }
 
 int run(const view::ViewerArguments& arguments) {
-    view::SessionOptions options;
-    options.panel = arguments.panel;
-    // Where the build puts the modules: ../gauges beside the program.
-    options.modules = arguments.modules.value_or(programs::program_folder() / ".." / "gauges");
-    options.state = arguments.state;
-    options.aircraft = arguments.aircraft;
-    options.feed = arguments.feed;
-    options.feed_reply = arguments.feed_reply;
-    // From the first event on, the state file's among them.
     std::optional<view::EventLogFile> event_log;
-    if (arguments.event_log) event_log.emplace(*arguments.event_log);
-    if (event_log) options.observer = &*event_log;
+    // Where the build puts the modules: ../gauges beside the program.
+    const view::SessionOptions options =
+        view::session_options(arguments, programs::program_folder() / ".." / "gauges", event_log);
     view::PanelSession session(options);
     if (arguments.list_hotspots) {
         list_hotspots(session);

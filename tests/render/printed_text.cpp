@@ -4,21 +4,6 @@
 #include <cmath>
 
 namespace panel_checks {
-namespace {
-
-cairo_text_extents_t extents_of(const std::string& text, double size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return extents;
-}
-
-}  // namespace
 
 render::Box InkBox::pixels() const {
     return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
@@ -29,17 +14,6 @@ double InkBox::gap(const InkBox& other) const {
     const double dx = std::max({0.0, other.x0 - x1, x0 - other.x1});
     const double dy = std::max({0.0, other.y0 - y1, y0 - other.y1});
     return std::hypot(dx, dy);
-}
-
-InkBox centred_ink(const std::string& text, double x, double y, double size) {
-    const cairo_text_extents_t e = extents_of(text, size);
-    return {x - e.width / 2, y - e.height / 2, x + e.width / 2, y + e.height / 2};
-}
-
-InkBox ink_on_baseline(const std::string& text, double x, double baseline, double size) {
-    const cairo_text_extents_t e = extents_of(text, size);
-    return {x - e.width / 2, baseline + e.y_bearing, x + e.width / 2,
-            baseline + e.y_bearing + e.height};
 }
 
 void paint_centred_text(cairo_t* cr, const std::string& text, double size) {
