@@ -72,6 +72,7 @@ def state_at(t, state):
         "suction-inhg": ramp(t, 5, 10, 0, 5.0),
         "outside-air-degc": 15.0 - state["altitude"] * 0.00198,
         "flaps-norm": 0.333 if 40 <= t < 100 else 0.0,
+        "flaps-lever": 0.333 if 40 <= t < 100 else 0.0,
         "elevator-trim": 0.1 if climbing else 0.0,
         "nav1-deflection": 0.0 if t < 190 else math.sin((t - 190) / 20) * 0.3,
         "nav1-glideslope": 0.0,

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "controls.h"
 #include "feed_record.h"
 #include "host.h"
 #include "ids.h"
@@ -202,6 +203,8 @@ TEST_F(LiveFeedOnGauges, TheControlsTheGaugesSetGoBackToTheSimulator) {
 // replies.
 class ControlsOverALiveFeed : public LiveFeedOnGauges {
   protected:
+    // The fields that report the 29 properties of the controls back.
+    static constexpr std::size_t kEchoedControls = 29;
     ControlsOverALiveFeed() : simulator("127.0.0.1", 0) {
         host.load_module_named("Ostrel4", test::kModuleFolder);
         live.reply_to({"127.0.0.1", simulator.port()});
@@ -221,11 +224,33 @@ class ControlsOverALiveFeed : public LiveFeedOnGauges {
         if (!reply) return values;
         std::istringstream words(*reply);
         std::string word;
-        for (const feed::Field field : feed::control_fields()) {
+        written_only.clear();
+        for (const controls::ReplyPort& each : controls::reply_ports()) {
             if (!std::getline(words, word, ',')) break;
-            values[field] = std::stod(word);
+            if (each.port->echo != feed::kFieldCount)
+                values[each.port->echo] = std::stod(word);
+            else
+                written_only.push_back({each.port, std::stod(word)});
         }
         return values;
+    }
+    // The newest reply's properties that no field reports back (the nodes some
+    // aircraft take their controls from), each with the echoed property of
+    // the same control and part.
+    struct WrittenOnly {
+        const controls::Port* port;
+        double value;
+    };
+    std::vector<WrittenOnly> written_only;
+    // The field reporting the same control and part as a written-only port.
+    static feed::Field twin(const controls::Port* port) {
+        for (const controls::ReplyPort& each : controls::reply_ports())
+            for (const controls::Port& other : controls::info(each.control).ports)
+                if (&other == port)
+                    for (const controls::Port& echoed : controls::info(each.control).ports)
+                        if (echoed.aspect == port->aspect && echoed.echo != feed::kFieldCount)
+                            return echoed.echo;
+        return feed::kFieldCount;
     }
 
     feed::UdpSocket simulator;
@@ -243,7 +268,7 @@ class ControlsOverALiveFeed : public LiveFeedOnGauges {
         {feed::kThrottle, 0.216},
         {feed::kMixture, 0.5},
         {feed::kPropeller, 0.5},
-        {feed::kFlapsNorm, 0},
+        {feed::kFlapsLever, 0},
         {feed::kMagnetos, 3},
         {feed::kStarter, 0},
         {feed::kMasterBattery, 0},
@@ -319,7 +344,7 @@ TEST_F(ControlsOverALiveFeed, EveryControlThePilotMovesWinsOverTheEchoUntilTheSi
         {"propeller twice",
          {key(event::kPropellerIncrease), key(event::kPropellerIncrease)},
          {{feed::kPropeller, 0.5 + 2 * lever_step}}},
-        {"flaps", {key(event::kFlapsExtend)}, {{feed::kFlapsNorm, 5461 / 16383.0}}},
+        {"flaps", {key(event::kFlapsExtend)}, {{feed::kFlapsLever, 5461 / 16383.0}}},
         {"ignition key back", {key(event::kIgnitionKeyBack)}, {{feed::kMagnetos, 2}}},
         {"ignition key to start",
          {key(event::kIgnitionKeyForward), key(event::kIgnitionKeyForward)},
@@ -354,16 +379,20 @@ TEST_F(ControlsOverALiveFeed, EveryControlThePilotMovesWinsOverTheEchoUntilTheSi
         }
         // The reply carries the pilot's controls and the simulator's others.
         const std::map<feed::Field, double> reply = newest_reply();
-        ASSERT_EQ(reply.size(), feed::kControlCount);
+        ASSERT_EQ(reply.size(), kEchoedControls);
         for (const auto& [field, value] : expected)
             EXPECT_NEAR(reply.at(field), value, 0.0006) << feed::kFields[field].chunk;
-        EXPECT_EQ(live.held(), c.expected.size());
+        // An aircraft's own control nodes carry the same values.
+        ASSERT_FALSE(written_only.empty());
+        for (const WrittenOnly& each : written_only)
+            EXPECT_NEAR(each.value, reply.at(twin(each.port)), 0.0006) << each.port->property;
+        EXPECT_EQ(live.held(), 1u);
         // The simulator takes them: the feed lets go, the echo rules again.
         for (const auto& [field, value] : c.expected) echo[field] = value;
         simulator_sends(now += 0.05);
         EXPECT_EQ(live.held(), 0u);
     }
-    EXPECT_EQ(operated.size(), feed::kControlCount);
+    EXPECT_EQ(operated.size(), kEchoedControls);
     // A control the simulator then moves itself shows as the simulator has it.
     echo[feed::kThrottle] = 0.9;
     simulator_sends(now += 0.05);
@@ -378,9 +407,20 @@ TEST_F(ControlsOverALiveFeed, AControlTheSimulatorNeverTakesIsLetGoAfterAWhile) 
     simulator_sends(1 + feed::LiveFeed::kHoldSeconds);
     EXPECT_EQ(live.held(), 1u);
     EXPECT_NEAR(host.variables().number(token::kThrottleLever), echoed + 256, 1e-6);
+    EXPECT_TRUE(live.status(1).not_taken.empty());
     simulator_sends(1.5 + feed::LiveFeed::kHoldSeconds);
     EXPECT_EQ(live.held(), 0u);
     EXPECT_NEAR(host.variables().number(token::kThrottleLever), echoed, 1e-6);
+    // The pilot is told which property FlightGear kept, until it takes a move.
+    const feed::FeedStatus status = live.status(2 + feed::LiveFeed::kHoldSeconds);
+    ASSERT_EQ(status.not_taken.size(), 1u);
+    EXPECT_EQ(status.not_taken[0],
+              "FlightGear keeps /controls/engines/engine/throttle at 0.216 over the panel's 0.232");
+    EXPECT_EQ(status.not_taken_count, 1u);
+    host.send_key_event({ids::event::kThrottleIncrease, 0});
+    echo[feed::kThrottle] = (echoed + 256) / 16383.0;
+    simulator_sends(3 + feed::LiveFeed::kHoldSeconds);
+    EXPECT_TRUE(live.status(3 + feed::LiveFeed::kHoldSeconds).not_taken.empty());
 }
 
 TEST_F(LiveFeedOnGauges, WithoutAReplyAddressTheSimulatorsValueStands) {

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "clock.h"
+#include "controls.h"
 #include "ids.h"
-#include "radio_units.h"
 #include "units.h"
 
 namespace feed {
@@ -57,10 +58,8 @@ void apply(const Record& r, host::HostVariables& v) {
     // Flight instruments.
     v.set_number(token::kAirspeed, r[kAirspeedKt]);
     v.set_number(token::kAltitude, r[kAltitudeFt]);
-    v.set_number(token::kBarometricSetting, r[kAltimeterSettingInhg]);
     v.set_number(token::kVerticalSpeed, aircraft::vertical_speed_token(r[kVerticalSpeedFpm]));
     v.set_number(token::kGyroHeading, r[kGyroHeadingDeg]);
-    v.set_number(token::kHeadingMarker, r[kHeadingBugDeg]);
     v.set_number(token::kCompassHeading, r[kMagneticHeadingDeg]);
     // FlightGear's turn rate is 1 at a standard-rate turn.
     v.set_number(token::kTurnRate,
@@ -75,9 +74,6 @@ void apply(const Record& r, host::HostVariables& v) {
     v.set_number(token::kFuelPressure, aircraft::fuel_pressure_token(r[kFuelPressurePsi]));
     v.set_number(token::kLeftMainTank, r[kLeftTankGal]);
     v.set_number(token::kRightMainTank, r[kRightTankGal]);
-    const bool left = r[kLeftTankSelected] != 0;
-    const bool right = r[kRightTankSelected] != 0;
-    if (left || right) v.set_whole(token::kFuelTankSelector, left && right ? 1 : left ? 0 : 3);
 
     // Electrics and annunciators: a lamp lights (1) only on a live bus.
     v.set_number(token::kAmmeterCurrent, r[kAmps]);
@@ -88,7 +84,6 @@ void apply(const Record& r, host::HostVariables& v) {
 
     v.set_number(token::kOutsideAirTemperature,
                  aircraft::air_temperature_token(r[kOutsideAirDegc]));
-    v.set_number(token::kFlapPosition, r[kFlapsNorm] * aircraft::kLeverTravel);
     v.set_number(token::kTrimPosition, r[kElevatorTrim] * 0.3);
 
     // Navigation.
@@ -96,10 +91,8 @@ void apply(const Record& r, host::HostVariables& v) {
     v.set_number(token::kVor1GlideslopeDeviation, r[kNav1Glideslope]);
     v.set_number(token::kVor1GlideslopeReceived, on_off(r[kNav1GlideslopeInRange] != 0));
     v.set_whole(token::kVor1ToFrom, r[kNav1To] != 0 ? 1 : r[kNav1From] != 0 ? 2 : 0);
-    v.set_number(token::kVor1CardRotation, r[kNav1CourseDeg]);
     v.set_number(token::kVor2Deviation, r[kNav2Deflection] * 127.0);
     v.set_whole(token::kVor2ToFrom, r[kNav2To] != 0 ? 1 : r[kNav2From] != 0 ? 2 : 0);
-    v.set_number(token::kVor2CardRotation, r[kNav2CourseDeg]);
     v.set_number(token::kAdfBearing, r[kAdfBearingDeg]);
     v.set_number(token::kDme1Distance, r[kDmeInRange] != 0 ? r[kDmeDistanceNm] : -1.0);
     v.set_number(token::kDme1Speed, r[kDmeInRange] != 0 ? r[kDmeSpeedKt] : 0.0);
@@ -108,45 +101,16 @@ void apply(const Record& r, host::HostVariables& v) {
                                        : r[kMarkerOuter] != 0  ? 1.0
                                                                : 0.0);
 
-    // Radios.
-    if (const auto bcd = host::frequency_bcd(r[kCom1Mhz])) v.set_whole(token::kCom1Active, *bcd);
-    if (const auto bcd = host::frequency_bcd(r[kCom2Mhz])) v.set_whole(token::kCom2Active, *bcd);
-    if (const auto bcd = host::frequency_bcd(r[kNav1Mhz])) v.set_whole(token::kNav1Active, *bcd);
-    if (const auto bcd = host::frequency_bcd(r[kNav2Mhz])) v.set_whole(token::kNav2Active, *bcd);
-    if (const auto bcd = host::transponder_bcd(r[kTransponderCode]))
-        v.set_whole(token::kTransponderCode, *bcd);
-    if (const auto adf = host::adf_bcd(r[kAdfKhz])) {
-        v.set_whole(token::kAdfFrequency, adf->hundreds_tens_units);
-        v.set_whole(token::kAdfExtraDigits, adf->thousands_tenths);
+    // The controls, by the table of controls; a radio setting out of its band
+    // leaves that radio alone.
+    for (std::size_t at = 0; at < controls::kControlCount; ++at) {
+        const auto control = static_cast<controls::Control>(at);
+        if (const std::optional<double> setting = controls::reported(control, r.values))
+            controls::set(control, *setting, v);
     }
 
-    // Controls and switches.
-    v.set_number(token::kThrottleLever, r[kThrottle] * aircraft::kLeverTravel);
-    v.set_number(token::kMixtureLever, r[kMixture] * aircraft::kLeverTravel);
-    v.set_number(token::kPropellerLever, r[kPropeller] * aircraft::kLeverTravel);
-    const double magnetos = r[kMagnetos];
-    v.set_whole(token::kIgnitionSwitch,
-                r[kStarter] != 0
-                    ? 4u
-                    : static_cast<std::uint32_t>(magnetos >= 0 && magnetos <= 3 ? magnetos : 0));
-    v.set_number(token::kBatteryMasterSwitch, on_off(r[kMasterBattery] != 0));
-    v.set_number(token::kAlternatorSwitch, on_off(r[kMasterAlternator] != 0));
-    v.set_number(token::kAvionicsMasterSwitch, on_off(r[kMasterAvionics] != 0));
-    v.set_number(token::kFuelPumpSwitch, on_off(r[kFuelPump] != 0));
-    v.set_number(token::kCarburettorHeat, on_off(r[kCarburettorHeat] != 0));
-    v.set_number(token::kPitotHeatSwitch, on_off(r[kPitotHeat] != 0));
-    v.set_number(token::kNavigationLightsSwitch, on_off(r[kNavLights] != 0));
-    v.set_number(token::kAntiCollisionLightSwitch, on_off(r[kBeacon] != 0));
-    v.set_number(token::kStrobeLightsSwitch, on_off(r[kStrobe] != 0));
-    v.set_number(token::kLandingLightSwitch, on_off(r[kLandingLights] != 0));
-    v.set_number(token::kPanelLightsSwitch, on_off(r[kPanelLightsNorm] > 0));
-
-    // The clock: the hour hand on a twelve-hour dial, hour and minute hands
-    // moving on between their marks, the second hand stepping.
-    const double seconds = std::fmod(std::fabs(r[kLocalDaySeconds]), 86400.0);
-    v.set_number(token::kClockHour, std::fmod(seconds / 3600.0, 12.0));
-    v.set_number(token::kClockMinute, std::fmod(seconds / 60.0, 60.0));
-    v.set_number(token::kClockSecond, std::floor(std::fmod(seconds, 60.0)));
+    // The clock, as the aircraft model sets it.
+    aircraft::write_clock(r[kLocalDaySeconds], v);
 }
 
 }  // namespace feed

@@ -1,4 +1,4 @@
-// One datagram of the live feed: the values of every field (feed_fields.h) in
+// One datagram of the live feed: the values of every field (flightgear_fields.h) in
 // FlightGear's units, read from the generic protocol's text, and written into
 // the host variables in the units the gauges read.
 #pragma once
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "feed_fields.h"
+#include "flightgear_fields.h"
 #include "variables.h"
 
 namespace feed {

@@ -15,63 +15,6 @@ namespace feed {
 
 namespace {
 
-namespace token = ids::token;
-
-// The controls sent back, in order: the field each mirrors (its chunk name and
-// type), the property FlightGear sets from it and the host variables it is
-// read from (a second token, or kTokenNone).
-struct InputField {
-    Field field;
-    std::string_view property;
-    std::uint32_t token;
-    std::uint32_t second_token = host::kTokenNone;
-};
-
-constexpr std::array<InputField, kControlCount> kInputFields = {{
-    {kCom1Mhz, "/instrumentation/comm[0]/frequencies/selected-mhz", token::kCom1Active},
-    {kCom2Mhz, "/instrumentation/comm[1]/frequencies/selected-mhz", token::kCom2Active},
-    {kNav1Mhz, "/instrumentation/nav[0]/frequencies/selected-mhz", token::kNav1Active},
-    {kNav2Mhz, "/instrumentation/nav[1]/frequencies/selected-mhz", token::kNav2Active},
-    {kAdfKhz, "/instrumentation/adf/frequencies/selected-khz", token::kAdfFrequency,
-     token::kAdfExtraDigits},
-    {kTransponderCode, "/instrumentation/transponder/id-code", token::kTransponderCode},
-    {kNav1CourseDeg, "/instrumentation/nav[0]/radials/selected-deg", token::kVor1CardRotation},
-    {kNav2CourseDeg, "/instrumentation/nav[1]/radials/selected-deg", token::kVor2CardRotation},
-    {kHeadingBugDeg, "/autopilot/settings/heading-bug-deg", token::kHeadingMarker},
-    {kAltimeterSettingInhg, "/instrumentation/altimeter/setting-inhg", token::kBarometricSetting},
-    {kThrottle, "/controls/engines/engine/throttle", token::kThrottleLever},
-    {kMixture, "/controls/engines/engine/mixture", token::kMixtureLever},
-    {kPropeller, "/controls/engines/engine/propeller-pitch", token::kPropellerLever},
-    {kFlapsNorm, "/controls/flight/flaps", token::kFlapPosition},
-    {kMagnetos, "/controls/engines/engine/magnetos", token::kIgnitionSwitch},
-    {kStarter, "/controls/engines/engine/starter", token::kIgnitionSwitch},
-    {kMasterBattery, "/controls/switches/master-bat", token::kBatteryMasterSwitch},
-    {kMasterAlternator, "/controls/switches/master-alt", token::kAlternatorSwitch},
-    {kMasterAvionics, "/controls/switches/master-avionics", token::kAvionicsMasterSwitch},
-    {kFuelPump, "/controls/engines/engine/fuel-pump", token::kFuelPumpSwitch},
-    {kCarburettorHeat, "/controls/anti-ice/engine/carb-heat", token::kCarburettorHeat},
-    {kPitotHeat, "/controls/anti-ice/pitot-heat", token::kPitotHeatSwitch},
-    {kNavLights, "/controls/lighting/nav-lights", token::kNavigationLightsSwitch},
-    {kBeacon, "/controls/lighting/beacon", token::kAntiCollisionLightSwitch},
-    {kStrobe, "/controls/lighting/strobe", token::kStrobeLightsSwitch},
-    {kLandingLights, "/controls/lighting/landing-lights", token::kLandingLightSwitch},
-    {kPanelLightsNorm, "/controls/lighting/instruments-norm", token::kPanelLightsSwitch},
-    {kLeftTankSelected, "/consumables/fuel/tank[0]/selected", token::kFuelTankSelector},
-    {kRightTankSelected, "/consumables/fuel/tank[1]/selected", token::kFuelTankSelector},
-}};
-static_assert(!kInputFields.back().property.empty(), "a control for every reply field");
-
-// The reply writes floats with three decimals: a value the simulator reports
-// back within one unit of the last one is the value sent.
-constexpr double kFloatSent = 0.001;
-
-// Whether the simulator reports a control back as the reply sent it.
-bool reported(Field field, double reported_value, double sent) {
-    if (kFields[field].type == FieldType::kFloat)
-        return std::fabs(reported_value - sent) < kFloatSent;
-    return static_cast<int>(reported_value) == static_cast<int>(sent);
-}
-
 const char* format_of(FieldType type) {
     return type == FieldType::kFloat ? "%.3f" : "%d";
 }
@@ -79,78 +22,27 @@ const char* type_name(FieldType type) {
     return type == FieldType::kFloat ? "float" : type == FieldType::kInt ? "int" : "bool";
 }
 
-// A control's value in FlightGear's units, from the host variables.
-double control_value(Field field, const host::HostVariables& v) {
-    const auto on = [&](std::uint32_t t) { return v.number(t) != 0 ? 1.0 : 0.0; };
-    const auto lever = [&](std::uint32_t t) {
-        const double value = v.number(t) / aircraft::kLeverTravel;
-        return std::isfinite(value) ? std::fmin(1.0, std::fmax(0.0, value)) : 0.0;
-    };
-    const std::uint32_t ignition = v.whole(token::kIgnitionSwitch);
-    const std::uint32_t selector = v.whole(token::kFuelTankSelector);
-    switch (field) {
-        case kCom1Mhz:
-            return host::megahertz_of(v.whole(token::kCom1Active));
-        case kCom2Mhz:
-            return host::megahertz_of(v.whole(token::kCom2Active));
-        case kNav1Mhz:
-            return host::megahertz_of(v.whole(token::kNav1Active));
-        case kNav2Mhz:
-            return host::megahertz_of(v.whole(token::kNav2Active));
-        case kAdfKhz:
-            return host::kilohertz_of(
-                {v.whole(token::kAdfFrequency), v.whole(token::kAdfExtraDigits)});
-        case kTransponderCode:
-            return host::code_of(v.whole(token::kTransponderCode));
-        case kNav1CourseDeg:
-            return v.number(token::kVor1CardRotation);
-        case kNav2CourseDeg:
-            return v.number(token::kVor2CardRotation);
-        case kHeadingBugDeg:
-            return v.number(token::kHeadingMarker);
-        case kAltimeterSettingInhg:
-            return v.number(token::kBarometricSetting);
-        case kThrottle:
-            return lever(token::kThrottleLever);
-        case kMixture:
-            return lever(token::kMixtureLever);
-        case kPropeller:
-            return lever(token::kPropellerLever);
-        case kFlapsNorm:
-            return lever(token::kFlapPosition);
-        case kMagnetos:
-            return ignition >= 4 ? 3 : ignition;
-        case kStarter:
-            return ignition >= 4 ? 1 : 0;
-        case kMasterBattery:
-            return on(token::kBatteryMasterSwitch);
-        case kMasterAlternator:
-            return on(token::kAlternatorSwitch);
-        case kMasterAvionics:
-            return on(token::kAvionicsMasterSwitch);
-        case kFuelPump:
-            return on(token::kFuelPumpSwitch);
-        case kCarburettorHeat:
-            return on(token::kCarburettorHeat);
-        case kPitotHeat:
-            return on(token::kPitotHeatSwitch);
-        case kNavLights:
-            return on(token::kNavigationLightsSwitch);
-        case kBeacon:
-            return on(token::kAntiCollisionLightSwitch);
-        case kStrobe:
-            return on(token::kStrobeLightsSwitch);
-        case kLandingLights:
-            return on(token::kLandingLightSwitch);
-        case kPanelLightsNorm:
-            return on(token::kPanelLightsSwitch);
-        case kLeftTankSelected:
-            return selector == 0 || selector == 1 ? 1 : 0;
-        case kRightTankSelected:
-            return selector == 3 || selector == 1 ? 1 : 0;
-        default:
-            return 0;
-    }
+// The property that reports a control back: its first echoed port's.
+std::string_view echoed_property(controls::Control control) {
+    for (const controls::Port& port : controls::info(control).ports)
+        if (port.echo != kFieldCount) return kFields[port.echo].property;
+    return controls::info(control).ports[0].property;
+}
+
+// A reply property's name in the protocol file: the field that reports it
+// back, or, for a node only written, the control's name and the node's last
+// two parts ("throttle-current-engine-throttle").
+std::string chunk_name(const controls::ReplyPort& each) {
+    const controls::Port& port = *each.port;
+    if (port.echo != kFieldCount) return std::string(kFields[port.echo].chunk);
+    const std::string_view property = port.property;
+    const std::size_t last = property.rfind('/');
+    const std::size_t before = last == 0 ? 0 : property.rfind('/', last - 1);
+    std::string name = std::string(controls::info(each.control).name) + "-" +
+                       std::string(property.substr(before + 1));
+    for (char& c : name)
+        if (c == '/') c = '-';
+    return name;
 }
 
 }  // namespace
@@ -182,55 +74,49 @@ std::size_t LiveFeed::poll(host::HostVariables& variables, double now) {
         apply(*newest, variables);
         ++counts_.applied;
         last_good_ = now;
-        if (keep_held(variables, now)) send_reply(variables);
+        if (keep_held(*newest, variables, now)) send_reply(variables);
     }
     return read;
 }
 
-bool LiveFeed::keep_held(host::HostVariables& variables, double now) {
-    // Each control against the record as it came, before any is written back
-    // (controls may share a variable).
-    for (std::size_t at = 0; at < kControlCount; ++at) {
-        std::optional<Held>& held = held_[at];
-        const Field field = kInputFields[at].field;
-        if (held && (reported(field, control_value(field, variables), held->value) ||
-                     (held->since && now - *held->since > kHoldSeconds)))
-            held.reset();
-    }
+bool LiveFeed::keep_held(const Record& record, host::HostVariables& variables, double now) {
     bool holding = false;
-    for (std::size_t at = 0; at < kControlCount; ++at) {
+    for (std::size_t at = 0; at < controls::kControlCount; ++at) {
         std::optional<Held>& held = held_[at];
         if (!held) continue;
-        const InputField& input = kInputFields[at];
+        const auto control = static_cast<controls::Control>(at);
+        const std::optional<double> reported = controls::reported(control, record.values);
+        if (reported && controls::same(control, *reported, held->setting)) {
+            held.reset();
+            not_taken_[at].clear();
+            continue;
+        }
+        if (held->since && now - *held->since > kHoldSeconds) {
+            not_taken_[at] = "FlightGear keeps " + std::string(echoed_property(control)) + " at " +
+                             (reported ? controls::describe(control, *reported) : "none") +
+                             " over the panel's " + controls::describe(control, held->setting);
+            ++counts_.not_taken_count;
+            held.reset();
+            continue;
+        }
         if (!held->since) held->since = now;
-        variables.set_bits(input.token, held->bits[0]);
-        if (input.second_token != host::kTokenNone)
-            variables.set_bits(input.second_token, held->bits[1]);
+        const controls::ControlInfo& info = controls::info(control);
+        variables.set_bits(info.token, held->bits[0]);
+        if (info.second_token != host::kTokenNone)
+            variables.set_bits(info.second_token, held->bits[1]);
         holding = true;
     }
     return holding;
 }
 
 bool LiveFeed::carry_out(const host::KeyEvent& event, host::HostVariables& variables) {
-    std::array<double, kControlCount> before{};
-    for (std::size_t at = 0; at < kControlCount; ++at)
-        before[at] = control_value(kInputFields[at].field, variables);
     const bool known = host::carry_out(event, variables);
-    if (!reply_) return known;
-    bool moved = false;
-    for (std::size_t at = 0; at < kControlCount; ++at) {
-        const double value = control_value(kInputFields[at].field, variables);
-        if (value == before[at] || (std::isnan(value) && std::isnan(before[at]))) continue;
-        held_[at] = Held{value, {}, std::nullopt};
-        moved = true;
-    }
-    if (!moved) return known;
-    // Every held control keeps its variables as they stand now: controls that
-    // share a variable (the key's magnetos and starter) hold the same value.
-    for (std::size_t at = 0; at < kControlCount; ++at)
-        if (held_[at])
-            held_[at]->bits = {variables.bits(kInputFields[at].token),
-                               variables.bits(kInputFields[at].second_token)};
+    const std::optional<controls::Control> moved = controls::moved_by(event.id);
+    if (!reply_ || !moved) return known;
+    const controls::ControlInfo& info = controls::info(*moved);
+    held_[*moved] = Held{controls::setting(*moved, variables),
+                         {variables.bits(info.token), variables.bits(info.second_token)},
+                         std::nullopt};
     send_reply(variables);
     return known;
 }
@@ -244,6 +130,8 @@ std::size_t LiveFeed::held() const {
 FeedStatus LiveFeed::status(double now) const {
     FeedStatus status = counts_;
     if (last_good_) status.age = now - *last_good_;
+    for (const std::string& each : not_taken_)
+        if (!each.empty()) status.not_taken.push_back(each);
     status.stale = !status.age || *status.age > stale_after_;
     return status;
 }
@@ -262,23 +150,18 @@ void LiveFeed::send_reply(const host::HostVariables& variables) {
 
 std::string reply_datagram(const host::HostVariables& variables) {
     std::string text;
-    for (const InputField& input : kInputFields) {
+    for (const controls::ReplyPort& each : controls::reply_ports()) {
         if (!text.empty()) text += ',';
-        const double value = control_value(input.field, variables);
+        const double value =
+            controls::port_value(*each.port, controls::setting(each.control, variables));
         std::array<char, 64> buffer{};
-        if (kFields[input.field].type == FieldType::kFloat)
+        if (each.port->type == FieldType::kFloat)
             std::snprintf(buffer.data(), buffer.size(), "%.3f", std::isfinite(value) ? value : 0.0);
         else
             std::snprintf(buffer.data(), buffer.size(), "%d", static_cast<int>(value));
         text += buffer.data();
     }
     return text + '\n';
-}
-
-std::array<Field, kControlCount> control_fields() {
-    std::array<Field, kControlCount> fields{};
-    for (std::size_t at = 0; at < kControlCount; ++at) fields[at] = kInputFields[at].field;
-    return fields;
 }
 
 std::string protocol_xml() {
@@ -302,8 +185,11 @@ std::string protocol_xml() {
     xml +=
         "  </output>\n  <input>\n   <line_separator>newline</line_separator>\n"
         "   <var_separator>,</var_separator>\n";
-    for (const InputField& input : kInputFields)
-        chunk(kFields[input.field].chunk, input.property, kFields[input.field].type);
+    for (const controls::ReplyPort& each : controls::reply_ports()) {
+        const controls::Port& port = *each.port;
+        const std::string name = chunk_name(each);
+        chunk(name, port.property, port.type);
+    }
     xml += "  </input>\n </generic>\n</PropertyList>\n";
     return xml;
 }

@@ -15,9 +15,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "aircraft.h"
-#include "feed_fields.h"
+#include "controls.h"
+#include "feed_record.h"
+#include "flightgear_fields.h"
 #include "udp_socket.h"
 #include "variables.h"
 
@@ -30,10 +33,12 @@ struct FeedStatus {
     std::string last_problem;     // why the last malformed one was skipped
     std::optional<double> age;    // seconds since the last good datagram
     bool stale = true;            // no good datagram, or none for stale_after
+    // The controls the simulator did not take: each names the property that
+    // kept its own value over the panel's for kHoldSeconds, until the control
+    // is next moved and reported back.
+    std::vector<std::string> not_taken;
+    std::uint64_t not_taken_count = 0;  // grows with each one, for a log
 };
-
-// The controls the reply carries (feed/ostrel.xml's input direction).
-inline constexpr std::size_t kControlCount = 29;
 
 struct ReplyAddress {
     std::string address;
@@ -71,16 +76,17 @@ class LiveFeed {
     const std::string& reply_problem() const { return reply_problem_; }
 
   private:
-    // A control the pilot moved: its value in the reply's units, the raw
-    // values of its host variables, and since when it has waited.
+    // A control the pilot moved: its setting, the raw values of its host
+    // variables, and since when it has waited.
     struct Held {
-        double value = 0;
+        double setting = 0;
         std::array<std::uint64_t, 2> bits{};
         std::optional<double> since;
     };
-    // Releases the controls the record reported back or that waited too long;
-    // writes the others' values back over the record's. True when any is held.
-    bool keep_held(host::HostVariables& variables, double now);
+    // Releases the controls the record reported back or that waited too long
+    // (noting those as not taken); writes the others' values back over the
+    // record's. True when any is held.
+    bool keep_held(const Record& record, host::HostVariables& variables, double now);
 
     UdpSocket socket_;
     double stale_after_;
@@ -89,14 +95,14 @@ class LiveFeed {
     std::optional<ReplyAddress> reply_;
     std::uint64_t replies_ = 0;
     std::string reply_problem_;
-    std::array<std::optional<Held>, kControlCount> held_{};
+    std::array<std::optional<Held>, controls::kControlCount> held_{};
+    std::array<std::string, controls::kControlCount> not_taken_{};
 };
 
-// The input direction's record: the controls the gauges set, in the order and
-// units flightgear/ostrel.xml declares for input.
+// The input direction's record: every property of the controls the gauges set
+// (controls::reply_ports), in the order and units flightgear/ostrel.xml
+// declares for input.
 std::string reply_datagram(const host::HostVariables& variables);
-// The fields of that record, in its order.
-std::array<Field, kControlCount> control_fields();
 
 // The protocol file FlightGear users install (flightgear/ostrel.xml), from the
 // fields the host reads and writes.

@@ -265,6 +265,15 @@ class Runner {
             if (!id) throw LineError("unknown key event '" + w[2] + "'");
             check("count of " + key_event_label(*id), std::to_string(parse_u32(w[3], "count")),
                   std::to_string(host_.count(*id)));
+        } else if (what == "cockpit") {
+            need(w, 4, "expect cockpit CONTROL SETTING");
+            const controls::Control control = cockpit_control(w[2]);
+            const std::optional<double> expected = controls::parse_setting(control, w[3]);
+            if (!expected) throw LineError("bad setting '" + w[3] + "' for " + w[2]);
+            const double actual = controls::setting(control, host_.variables());
+            if (!controls::same(control, *expected, actual))
+                fail(w[2], controls::describe(control, *expected),
+                     controls::describe(control, actual));
         } else if (what == "var") {
             need_at_least(w, 4, "expect var VAR VALUE");
             expect_variable(w);

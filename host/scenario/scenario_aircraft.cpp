@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "controls.h"
 #include "host.h"
 #include "model_aircraft.h"
 #include "value_text.h"
@@ -79,10 +80,26 @@ void run_model_command(Host& host, const Words& w, std::ostream& out) {
 
 }  // namespace
 
+controls::Control cockpit_control(const std::string& name) {
+    const std::optional<controls::Control> control = controls::find(name);
+    if (!control)
+        throw std::runtime_error("unknown control '" + name +
+                                 "' (known: " + controls::control_names() + ")");
+    return *control;
+}
+
 bool run_aircraft_command(Host& host, const Words& w, std::ostream& out) {
     if (w.empty()) return false;
     if (w[0] == "aircraft") {
         run_model_command(host, w, out);
+        return true;
+    }
+    if (w[0] == "cockpit") {
+        need(w, 3, "cockpit CONTROL SETTING");
+        const controls::Control control = cockpit_control(w[1]);
+        const std::optional<double> setting = controls::parse_setting(control, w[2]);
+        if (!setting || !controls::set(control, *setting, host.variables()))
+            throw std::runtime_error("bad setting '" + w[2] + "' for " + w[1]);
         return true;
     }
     if (w[0] == "controls") {

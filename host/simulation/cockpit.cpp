@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls.h"
 #include "ids.h"
+#include "radio_units.h"
 #include "units.h"
 
 namespace aircraft {
@@ -11,24 +13,19 @@ namespace {
 
 using namespace ids::token;
 
-double lever(const host::HostVariables& v, std::uint32_t token) {
-    return sane(v.number(token), 0, kLeverTravel, 0) / kLeverTravel;
-}
-
 bool on(const host::HostVariables& v, std::uint32_t token) {
     const double value = v.number(token);
     return std::isfinite(value) && value != 0;
 }
 
-double angle(const host::HostVariables& v, std::uint32_t token) {
-    const double value = v.number(token);
-    return std::isfinite(value) ? wrap360(value) : 0;
+double setting(const host::HostVariables& v, controls::Control control) {
+    return controls::setting(control, v);
 }
-
-// A switch position from 0 to `last`; any other value is position 0.
-int position(const host::HostVariables& v, std::uint32_t token, std::uint32_t last) {
-    const std::uint32_t value = v.whole(token);
-    return value <= last ? static_cast<int>(value) : 0;
+bool switched_on(const host::HostVariables& v, controls::Control control) {
+    return controls::setting(control, v) != 0;
+}
+std::uint32_t frequency_bcd(const host::HostVariables& v, controls::Control control) {
+    return host::frequency_bcd(controls::setting(control, v)).value_or(0);
 }
 
 }  // namespace
@@ -43,39 +40,39 @@ host::FlightControls sane_controls(const host::FlightControls& controls) {
 }
 
 Cockpit read_cockpit(const host::HostVariables& v, const host::FlightControls& controls) {
+    using namespace controls;
     Cockpit c;
-    c.throttle = lever(v, kThrottleLever);
-    c.mixture = lever(v, kMixtureLever);
-    c.propeller = lever(v, kPropellerLever);
-    c.flaps = lever(v, kFlapPosition);
+    c.throttle = setting(v, kThrottle);
+    c.mixture = setting(v, kMixture);
+    c.propeller = setting(v, kPropeller);
+    c.flaps = setting(v, kFlaps);
     c.trim = sane(v.number(kTrimPosition), -0.5, 0.5, 0);
-    c.ignition = position(v, kIgnitionSwitch, 4);
-    const std::uint32_t selector = v.whole(kFuelTankSelector);
-    c.fuel_selector = selector <= 3 ? static_cast<int>(selector) : 2;  // 2: no tank
+    c.ignition = static_cast<int>(setting(v, kIgnition));
+    c.fuel_selector = static_cast<int>(setting(v, kFuelSelector));
     c.left_tank = sane(v.number(kLeftMainTank), 0, 1000, 0);
     c.right_tank = sane(v.number(kRightMainTank), 0, 1000, 0);
-    c.battery = on(v, kBatteryMasterSwitch);
-    c.alternator = on(v, kAlternatorSwitch);
-    c.avionics = on(v, kAvionicsMasterSwitch);
-    c.fuel_pump = on(v, kFuelPumpSwitch);
-    c.carburettor_heat = on(v, kCarburettorHeat);
-    c.landing_light = on(v, kLandingLightSwitch);
-    c.navigation_lights = on(v, kNavigationLightsSwitch);
-    c.strobe = on(v, kStrobeLightsSwitch);
-    c.beacon = on(v, kAntiCollisionLightSwitch);
-    c.pitot_heat = on(v, kPitotHeatSwitch);
-    c.panel_lights = on(v, kPanelLightsSwitch);
-    // An altimeter set outside its window's range reads as standard pressure.
-    const double setting = v.number(kBarometricSetting);
-    c.barometric_setting =
-        std::isfinite(setting) && setting >= 28 && setting <= 31 ? setting : 29.92;
-    c.heading_marker = angle(v, kHeadingMarker);
-    c.nav1 = v.whole(kNav1Active) & 0xFFFF;
-    c.nav2 = v.whole(kNav2Active) & 0xFFFF;
+    c.battery = switched_on(v, kBatteryMaster);
+    c.alternator = switched_on(v, kAlternator);
+    c.avionics = switched_on(v, kAvionicsMaster);
+    c.fuel_pump = switched_on(v, kFuelPump);
+    c.carburettor_heat = switched_on(v, controls::kCarburettorHeat);
+    c.landing_light = switched_on(v, kLandingLight);
+    c.navigation_lights = switched_on(v, kNavigationLights);
+    c.strobe = switched_on(v, kStrobe);
+    c.beacon = switched_on(v, kBeacon);
+    c.pitot_heat = switched_on(v, kPitotHeat);
+    c.panel_lights = switched_on(v, kPanelLights);
+    c.barometric_setting = setting(v, kAltimeterSetting);
+    c.heading_marker = setting(v, kHeadingBug);
+    c.com1 = frequency_bcd(v, kCom1);
+    c.com2 = frequency_bcd(v, kCom2);
+    c.squawk = host::transponder_bcd(setting(v, kTransponder)).value_or(0);
+    c.nav1 = frequency_bcd(v, kNav1);
+    c.nav2 = frequency_bcd(v, kNav2);
     c.adf = v.whole(kAdfFrequency) & 0xFFFF;
     c.adf_extra = v.whole(kAdfExtraDigits) & 0xFFFF;
-    c.vor1_course = angle(v, kVor1CardRotation);
-    c.vor2_course = angle(v, kVor2CardRotation);
+    c.vor1_course = setting(v, kVor1Course);
+    c.vor2_course = setting(v, kVor2Course);
     c.autopilot = on(v, kAutopilot);
     c.heading_hold = on(v, kApHeadingHold);
     c.nav_hold = on(v, kApNavHold);

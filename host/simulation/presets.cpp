@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "controls.h"
 #include "engine.h"
 #include "ids.h"
+#include "radio_units.h"
 #include "units.h"
 
 namespace aircraft {
@@ -11,12 +13,25 @@ namespace {
 
 using namespace ids::token;
 
+// The radios' own power switches and the transponder's mode knob are the
+// gauges' state, set by clicking them: each radio's power switch once, the
+// mode knob from OFF through STBY and ON to ALT.
+const std::vector<GaugeClick> kRadiosOn = {
+    {"Radios!RadioComNav1", 68, 150}, {"Radios!RadioComNav2", 68, 150},
+    {"Radios!RadioAdf", 400, 80},     {"Radios!RadioDME", 325, 90},
+    {"Radios!RadioTrans", 45, 40},    {"Radios!RadioTrans", 45, 40},
+    {"Radios!RadioTrans", 45, 40},
+};
+
 Cockpit common_cockpit() {
     Cockpit c;
     c.propeller = 1;
     c.fuel_selector = 1;
     c.left_tank = c.right_tank = 20;
     c.heading_marker = 90;
+    c.com1 = kTowerFrequency;
+    c.com2 = kCenterFrequency;
+    c.squawk = kVfrSquawk;
     c.nav1 = c.nav2 = kVorFrequency;
     c.adf = kNdbFrequency;
     c.adf_extra = kNdbExtraDigits;
@@ -32,7 +47,7 @@ AircraftState common_state() {
 }
 
 Preset parked() {
-    Preset p{"parked", common_state(), common_cockpit()};
+    Preset p{"parked", common_state(), common_cockpit(), {}};
     p.state.oil_temperature = fahrenheit_from_celsius(outside_air_celsius(0));
     p.state.battery_charge = 34;  // a little down from the last flight's start
     return p;
@@ -40,7 +55,7 @@ Preset parked() {
 
 // Engine running and warm, all the electrics on.
 Preset running(std::string name) {
-    Preset p{std::move(name), common_state(), common_cockpit()};
+    Preset p{std::move(name), common_state(), common_cockpit(), {}};
     Cockpit& c = p.cockpit;
     c.mixture = 1;
     c.ignition = 3;
@@ -74,6 +89,11 @@ Preset airborne(std::string name, Point at, double altitude, double airspeed, do
     p.state.fuel_pressure = 5;
     p.cockpit.throttle = throttle;
     p.cockpit.flaps = flaps;
+    // The autopilot holds the heading and the altitude; every radio is on,
+    // the transponder reporting altitude.
+    p.cockpit.autopilot = p.cockpit.heading_hold = p.cockpit.altitude_hold = true;
+    p.cockpit.autopilot_altitude = altitude;
+    p.clicks = kRadiosOn;
     return p;
 }
 
@@ -92,35 +112,40 @@ std::optional<Preset> find_preset(std::string_view name) {
 }
 
 void write_cockpit(const Cockpit& c, host::HostVariables& v) {
-    auto flag = [&](std::uint32_t token, bool on) { v.set_number(token, on ? 1 : 0); };
-    v.set_number(kThrottleLever, c.throttle * kLeverTravel);
-    v.set_number(kMixtureLever, c.mixture * kLeverTravel);
-    v.set_number(kPropellerLever, c.propeller * kLeverTravel);
-    v.set_number(kFlapPosition, std::round(c.flaps * kLeverTravel));
+    using namespace controls;
+    const auto flag = [&](std::uint32_t token, bool on) { v.set_number(token, on ? 1 : 0); };
+    const auto bcd_frequency = [](std::uint32_t bcd) { return host::megahertz_of(bcd); };
+    set(kThrottle, c.throttle, v);
+    set(kMixture, c.mixture, v);
+    set(kPropeller, c.propeller, v);
+    set(kFlaps, c.flaps, v);
     v.set_number(kTrimPosition, c.trim);
-    v.set_whole(kIgnitionSwitch, static_cast<std::uint32_t>(c.ignition));
-    v.set_whole(kFuelTankSelector, static_cast<std::uint32_t>(c.fuel_selector));
+    set(kIgnition, c.ignition, v);
+    set(kFuelSelector, c.fuel_selector, v);
     v.set_number(kLeftMainTank, c.left_tank);
     v.set_number(kRightMainTank, c.right_tank);
-    flag(kBatteryMasterSwitch, c.battery);
-    flag(kAlternatorSwitch, c.alternator);
-    flag(kAvionicsMasterSwitch, c.avionics);
-    flag(kFuelPumpSwitch, c.fuel_pump);
-    flag(kCarburettorHeat, c.carburettor_heat);
-    flag(kLandingLightSwitch, c.landing_light);
-    flag(kNavigationLightsSwitch, c.navigation_lights);
-    flag(kStrobeLightsSwitch, c.strobe);
-    flag(kAntiCollisionLightSwitch, c.beacon);
-    flag(kPitotHeatSwitch, c.pitot_heat);
-    flag(kPanelLightsSwitch, c.panel_lights);
-    v.set_number(kBarometricSetting, c.barometric_setting);
-    v.set_number(kHeadingMarker, c.heading_marker);
-    v.set_whole(kNav1Active, c.nav1);
-    v.set_whole(kNav2Active, c.nav2);
+    set(kBatteryMaster, c.battery, v);
+    set(kAlternator, c.alternator, v);
+    set(kAvionicsMaster, c.avionics, v);
+    set(kFuelPump, c.fuel_pump, v);
+    set(controls::kCarburettorHeat, c.carburettor_heat, v);
+    set(kLandingLight, c.landing_light, v);
+    set(kNavigationLights, c.navigation_lights, v);
+    set(kStrobe, c.strobe, v);
+    set(kBeacon, c.beacon, v);
+    set(kPitotHeat, c.pitot_heat, v);
+    set(kPanelLights, c.panel_lights, v);
+    set(kAltimeterSetting, c.barometric_setting, v);
+    set(kHeadingBug, c.heading_marker, v);
+    set(kCom1, bcd_frequency(c.com1), v);
+    set(kCom2, bcd_frequency(c.com2), v);
+    set(kTransponder, host::code_of(c.squawk), v);
+    set(kNav1, bcd_frequency(c.nav1), v);
+    set(kNav2, bcd_frequency(c.nav2), v);
     v.set_whole(kAdfFrequency, c.adf);
     v.set_whole(kAdfExtraDigits, c.adf_extra);
-    v.set_number(kVor1CardRotation, c.vor1_course);
-    v.set_number(kVor2CardRotation, c.vor2_course);
+    set(kVor1Course, c.vor1_course, v);
+    set(kVor2Course, c.vor2_course, v);
     flag(kAutopilot, c.autopilot);
     flag(kApHeadingHold, c.heading_hold);
     flag(kApNavHold, c.nav_hold);

@@ -64,7 +64,9 @@ struct Cockpit {
     bool strobe = false, beacon = false, pitot_heat = false, panel_lights = false;
     double barometric_setting = 29.92;  // inches of mercury
     double heading_marker = 0;
-    std::uint32_t nav1 = 0, nav2 = 0;  // active frequencies, BCD
+    std::uint32_t com1 = 0, com2 = 0;  // active frequencies, BCD
+    std::uint32_t nav1 = 0, nav2 = 0;
+    std::uint32_t squawk = 0;  // the transponder's code, BCD
     std::uint32_t adf = 0, adf_extra = 0;
     double vor1_course = 0, vor2_course = 0;
     bool autopilot = false, heading_hold = false, nav_hold = false, approach_hold = false;

@@ -24,6 +24,11 @@ inline constexpr Point kVor{1.0, 0.0};
 inline constexpr std::uint32_t kVorFrequency = 0x1390;  // 113.90 MHz, BCD without the leading 1
 inline constexpr double kVorRange = 80;                 // nautical miles
 
+// The field's tower and the area's center, and the code a VFR flight squawks.
+inline constexpr std::uint32_t kTowerFrequency = 0x2280;   // 122.80 MHz
+inline constexpr std::uint32_t kCenterFrequency = 0x2735;  // 127.35 MHz
+inline constexpr std::uint32_t kVfrSquawk = 0x1200;
+
 inline constexpr Point kNdb{-4.5, 0.0};
 inline constexpr std::uint32_t kNdbFrequency = 0x0379;  // hundreds, tens, units (token 16)
 inline constexpr std::uint32_t kNdbExtraDigits = 0;     // thousands and tenths (token 18)

@@ -26,3 +26,13 @@ std::unique_ptr<host::Aircraft> make_aircraft(std::string_view preset) {
 }
 
 }  // namespace view
+
+namespace view {
+
+std::vector<aircraft::GaugeClick> preset_clicks(std::string_view preset) {
+    if (const std::optional<aircraft::Preset> found = aircraft::find_preset(preset))
+        return found->clicks;
+    return {};
+}
+
+}  // namespace view

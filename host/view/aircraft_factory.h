@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "aircraft.h"
+#include "presets.h"
 
 namespace view {
 
@@ -21,5 +22,9 @@ inline constexpr std::string_view kEffectTable = "table";
 // The aircraft for a preset. Throws std::invalid_argument naming the preset and
 // the known ones when there is no such preset.
 std::unique_ptr<host::Aircraft> make_aircraft(std::string_view preset);
+
+// The clicks that set the placed gauges' own state as the preset has it
+// (radios switched on); none for "table".
+std::vector<aircraft::GaugeClick> preset_clicks(std::string_view preset);
 
 }  // namespace view

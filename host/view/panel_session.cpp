@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <stdexcept>
 
 #include "aircraft_factory.h"
@@ -58,6 +59,12 @@ PanelSession::PanelSession(const SessionOptions& options)
         const auto [width, height] = scene_->window_size(window);
         window_sizes_[window.number] = panel::Size{width, height};
     }
+    // A preset's radios are switched on where the panel has them; a live feed
+    // leaves the gauges as FlightGear's pilot set them.
+    if (!options.feed)
+        for (const aircraft::GaugeClick& click : preset_clicks(options.aircraft))
+            if (host::Placement* placement = host_.placement(click.gauge))
+                host_.click(*placement, {click.x, click.y});
     if (options.state) render::apply_state_file(*options.state, host_, renderer_, state_options_);
     host_.update_all();
 }
@@ -135,12 +142,20 @@ void PanelSession::advance(double real_milliseconds) {
         if (real_milliseconds > 0 && std::isfinite(real_milliseconds))
             real_seconds_ += real_milliseconds / 1000;
         feed_->poll(host_.variables(), real_seconds_);
+        log_not_taken();
     }
     if (paused || !(real_milliseconds > 0)) return;
     const double due = std::min(real_milliseconds * time_scale_, kLongestFrameMs) + carried_ms_;
     const double whole = std::floor(due);
     carried_ms_ = due - whole;
     if (whole >= 1) host_.advance_time_ms(static_cast<std::int64_t>(whole));
+}
+
+void PanelSession::log_not_taken() {
+    const feed::FeedStatus status = feed_->status(real_seconds_);
+    if (status.not_taken_count == logged_not_taken_) return;
+    logged_not_taken_ = status.not_taken_count;
+    for (const std::string& each : status.not_taken) std::clog << "feed: " << each << "\n";
 }
 
 std::optional<feed::FeedStatus> PanelSession::feed_status() const {

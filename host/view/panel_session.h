@@ -155,6 +155,10 @@ class PanelSession {
   private:
     host::Host host_;
     host::HostLog log_{host_};
+    // The controls FlightGear did not take are written to the log (std::clog)
+    // once each time another is noted.
+    void log_not_taken();
+    std::uint64_t logged_not_taken_ = 0;
     host::HostObserver* observer_;
     panel::PanelConfig config_;
     render::GaugeRenderer renderer_;

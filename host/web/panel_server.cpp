@@ -79,6 +79,14 @@ std::string json_numbers(const std::vector<int>& numbers) {
     return text + "]";
 }
 
+// ["a","b"]
+std::string json_strings(const std::vector<std::string>& texts) {
+    std::string text = "[";
+    for (std::size_t at = 0; at < texts.size(); ++at)
+        text += (at > 0 ? "," : "") + json_string(texts[at]);
+    return text + "]";
+}
+
 std::string describe(const tcp::endpoint& endpoint) {
     std::ostringstream out;
     out << endpoint;
@@ -212,6 +220,9 @@ class PanelServer::Impl {
     int holder_ = 0;         // the browser whose pointer holds a gauge; 0: none
     std::vector<int> open_;  // window numbers, as last sent
     bool stale_ = false;
+    // The controls FlightGear did not take, as the browsers were last told.
+    std::vector<std::string> not_taken_;
+    std::string not_taken_message() const;
 
     friend class Browser;
 };
@@ -565,6 +576,15 @@ void PanelServer::Impl::refresh() {
         broadcast(text_message(std::string("{\"type\":\"stale\",\"stale\":") +
                                (stale_ ? "true" : "false") + "}"));
     }
+    if (const std::optional<feed::FeedStatus> feed = session_.feed_status();
+        feed && feed->not_taken != not_taken_) {
+        not_taken_ = feed->not_taken;
+        broadcast(text_message(not_taken_message()));
+    }
+}
+
+std::string PanelServer::Impl::not_taken_message() const {
+    return "{\"type\":\"feed\",\"not_taken\":" + json_strings(not_taken_) + "}";
 }
 
 std::string PanelServer::Impl::hello() const {
@@ -584,8 +604,8 @@ std::string PanelServer::Impl::hello() const {
                 ",\"visible\":" + (window.visible ? "true" : "false") + "}";
     }
     text += "],\"open\":" + json_numbers(open_);
-    text += std::string(",\"stale\":") + (stale_ ? "true" : "false") + "}";
-    return text;
+    text += std::string(",\"stale\":") + (stale_ ? "true" : "false");
+    return text + ",\"not_taken\":" + json_strings(not_taken_) + "}";
 }
 
 std::string PanelServer::Impl::open_message() const {

@@ -14,6 +14,7 @@
 //   {"type":"open","open":[0,1]}            the windows open now, when that changes
 //   {"type":"point","cursor":-1,"help":""}  the answer to "point" (panel_messages.h)
 //   {"type":"stale","stale":true}           the live feed stopped (or came back)
+//   {"type":"feed","not_taken":["..."]}     the controls FlightGear keeps at its own values
 //   binary: a picture rectangle (panel_messages.h)
 // The server pings an idle browser and closes one that stops answering.
 //

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include "command_line.h"
 #include "endpoint.h"
+#include "flightgear_install.h"
 #include "host.h"
 #include "ids.h"
 #include "live_feed.h"
@@ -52,6 +54,17 @@ void print_status(const feed::FeedStatus& status, double now, host::HostVariable
         std::cout << "        last malformed datagram: " << status.last_problem << "\n";
 }
 
+// Every named host variable as the gauges read it, one a line: "airspeed = 104.2".
+void print_variables(const host::HostVariables& v) {
+    for (const ids::TokenName& token : ids::kTokenNames) {
+        if (token.kind == ids::TokenKind::kWhole)
+            std::printf("%s = 0x%X\n", token.name, v.whole(token.token));
+        else
+            std::printf("%s = %.6g\n", token.name, v.number(token.token));
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int feed_command(const std::vector<std::string>& arguments,
@@ -66,11 +79,25 @@ int feed_command(const std::vector<std::string>& arguments,
     std::optional<double> duration;
     double stale_after = 2.0;
     bool protocol = false;
+    bool install = false;
+    bool variables = false;
+    std::optional<std::filesystem::path> flightgear_root;
     CLI::App app{
         "Takes host variables live from FlightGear's generic protocol and prints the "
         "feed's state once a second.",
         "gaugehost feed"};
     app.add_flag("--protocol", protocol, "write FlightGear's protocol file and stop");
+    app.add_flag("--install-protocol", install,
+                 "install the protocol file into FlightGear's Protocol folder (through sudo "
+                 "when the folder is not writable) and stop");
+    app.add_option_function<std::string>(
+           "--fg-root", [&flightgear_root](const std::string& folder) { flightgear_root = folder; },
+           "FlightGear's data folder for --install-protocol (default: $FG_ROOT, else what "
+           "fgfs --version says, else Debian's " +
+               std::string(feed::kDebianFlightGearRoot) + ")")
+        ->needs("--install-protocol");
+    app.add_flag("--variables", variables,
+                 "at the end, print every named host variable as the gauges read it");
     app.add_option_function<std::string>(
         "--listen", [&listen](const std::string& text) { listen = parse_endpoint_option(text); },
         "ADDRESS:PORT or PORT to listen on (default 127.0.0.1:5500)");
@@ -100,6 +127,7 @@ int feed_command(const std::vector<std::string>& arguments,
         std::cout << feed::protocol_xml();
         return 0;
     }
+    if (install) return feed::install_protocol(flightgear_root, std::cout, std::cerr);
 #ifdef GAUGEHOST_RENDER
     std::optional<render::RenderCommand> picture;
     if (!render_words.empty()) {
@@ -139,6 +167,7 @@ int feed_command(const std::vector<std::string>& arguments,
     }
     const feed::FeedStatus status = live.status(seconds());
     print_status(status, seconds(), host.variables());
+    if (variables) print_variables(host.variables());
 #ifdef GAUGEHOST_RENDER
     if (picture) {
         render::GaugeRenderer renderer;

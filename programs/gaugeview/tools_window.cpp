@@ -137,6 +137,8 @@ void ToolsWindow::draw_status(view::PanelSession& session, ViewState& state) {
                     feed->stale ? "  STALE" : "");
         if (feed->malformed > 0)
             ImGui::TextWrapped("last malformed: %s", feed->last_problem.c_str());
+        for (const std::string& not_taken : feed->not_taken)
+            ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.3f, 1.0f), "%s", not_taken.c_str());
     }
     float scale = static_cast<float>(session.time_scale());
     if (ImGui::SliderFloat("time scale ([ ])", &scale, 1.0f / 16, 16, "%.3g",

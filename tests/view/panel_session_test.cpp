@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "event_log_file.h"
-#include "feed_fields.h"
+#include "flightgear_fields.h"
 #include "hotspots.h"
 #include "ids.h"
 #include "live_readings.h"
@@ -441,6 +441,38 @@ TEST(PanelSession, BadConfigurationsAreNamed) {
     }
     EXPECT_THROW(view::PanelSession(options_for(folder.path() / "missing.cfg")),
                  std::runtime_error);
+}
+
+// The presets in flight fly with every radio on and tuned, the transponder in
+// ALT on 1200 and the autopilot holding; parked stays dark. What the radios
+// show after the first frame: COM 1's active display, the transponder's code
+// wheels (digit 1 is the last wheel) and its mode knob (ALT is image 3).
+TEST(PanelSession, PresetsInFlightHaveTheirRadiosOn) {
+    struct Case {
+        const char* preset;
+        const char* com1;
+        int mode;  // the mode knob's image: 0 OFF, 3 ALT
+        bool autopilot;
+    };
+    for (const Case& c : {Case{"cruise", "122.80", 3, true}, Case{"approach", "122.80", 3, true},
+                          Case{"parked", "", 0, false}}) {
+        SCOPED_TRACE(c.preset);
+        view::SessionOptions options = options_for(fs::path(PANEL_DIR) / "default" / "panel.cfg");
+        options.aircraft = c.preset;
+        view::PanelSession session(options);
+        session.advance(100);
+        session.host().update_all();
+        host::Placement* com1 = session.host().placement("Radios!RadioComNav1");
+        host::Placement* transponder = session.host().placement("Radios!RadioTrans");
+        ASSERT_TRUE(com1 != nullptr && transponder != nullptr);
+        EXPECT_EQ(com1->element(3).text, c.com1);
+        // Digits 4, 3, 2 and 1 of 1200 on the wheels, lit or dark alike.
+        const std::array<double, 4> wheels = {0, 0, 2, 1};
+        for (int digit = 0; digit < 4; ++digit)
+            EXPECT_EQ(transponder->element(2 + digit).values[1], wheels[digit]) << digit;
+        EXPECT_EQ(transponder->element(7).image, c.mode);
+        EXPECT_EQ(session.host().variables().number(ids::token::kAutopilot) != 0, c.autopilot);
+    }
 }
 
 TEST(PanelSession, UnknownAircraftPresetIsNamed) {

@@ -23,6 +23,7 @@
     windows: new Map(),  // number -> { info, element, canvas, context, painted }
     open: [],
     stale: false,
+    notTaken: [],
     closed: '',        // why the server closed the connection, if it did
   };
   window.gaugePanel = panel;
@@ -233,6 +234,7 @@
       order = [];
       for (const info of message.windows) panel.windows.set(info.number, makeWindow(info));
       setOpen(message.open);
+      panel.notTaken = message.not_taken || [];
       onText({ type: 'stale', stale: message.stale });
     } else if (message.type === 'open') {
       setOpen(message.open);
@@ -243,9 +245,19 @@
       if (helpWanted && lastPoint) showHelp(message.help, lastPoint.clientX, lastPoint.clientY);
     } else if (message.type === 'stale') {
       panel.stale = message.stale;
-      if (message.stale) setStatus('STALE: the live feed has stopped', 'stale');
-      else setStatus('Connected', 'ok');
+      showFeed();
+    } else if (message.type === 'feed') {
+      panel.notTaken = message.not_taken;
+      showFeed();
     }
+  }
+
+  // The feed's state in the status line: stale, or the controls FlightGear
+  // keeps at its own values, or connected.
+  function showFeed() {
+    if (panel.stale) setStatus('STALE: the live feed has stopped', 'stale');
+    else if (panel.notTaken.length) setStatus('Not taken: ' + panel.notTaken.join('; '), 'stale');
+    else setStatus('Connected', 'ok');
   }
 
   function onPicture(data) {

@@ -1,7 +1,9 @@
-// The fields of the live feed, in the order FlightGear's generic protocol
+// The fields FlightGear sends the panel, in the order its generic protocol
 // sends them (flightgear/ostrel.xml declares the same list): each with the chunk
-// name, the FlightGear property and its type. The host converts them into the
-// tokens the gauges read (feed_record.h).
+// name, the FlightGear property and its type. The live feed converts them into
+// the tokens the gauges read; the controls among them are read through the
+// table of controls (controls.h), which also names the properties the panel
+// sets in return.
 #pragma once
 
 #include <array>
@@ -40,6 +42,7 @@ enum class FieldType { kFloat, kInt, kBool };
     X(kSuctionInhg, "suction-inhg", "/systems/vacuum/suction-inhg", kFloat)                        \
     X(kOutsideAirDegc, "outside-air-degc", "/environment/temperature-degc", kFloat)                \
     X(kFlapsNorm, "flaps-norm", "/surface-positions/flap-pos-norm", kFloat)                        \
+    X(kFlapsLever, "flaps-lever", "/controls/flight/flaps", kFloat)                                \
     X(kElevatorTrim, "elevator-trim", "/controls/flight/elevator-trim", kFloat)                    \
     X(kNav1Deflection, "nav1-deflection",                                                          \
       "/instrumentation/nav[0]/heading-needle-deflection-norm", kFloat)                            \
