@@ -16,12 +16,13 @@ std::string at(const panel::PanelConfig& config, int line, const std::string& me
 }
 
 PlacedGauge place_gauge(Host& host, const panel::Window& window, const panel::GaugeEntry& entry,
-                        const std::string& alias, ModuleBitmaps& bitmaps) {
+                        const std::string& alias, ModuleBitmaps& bitmaps,
+                        PlacementOptions options) {
     // A gauge already placed under that name (by a scenario, or an earlier
     // drawing of this panel) is used as it stands.
     Placement* placed = host.placement(alias);
     if (placed == nullptr)
-        placed = &host.place(entry.module, entry.gauge, alias);
+        placed = &host.place(entry.module, entry.gauge, alias, options);
     else if (placed->module().name() != entry.module || placed->gauge().name != entry.gauge)
         throw std::runtime_error("'" + alias + "' is already placed as another gauge");
     const auto [own_width, own_height] = bitmaps.gauge_size(*placed);
@@ -36,7 +37,8 @@ PlacedGauge place_gauge(Host& host, const panel::Window& window, const panel::Ga
 }  // namespace
 
 PanelPlacement place_panel(Host& host, const panel::PanelConfig& config,
-                           const std::filesystem::path& module_folder, ModuleBitmaps& bitmaps) {
+                           const std::filesystem::path& module_folder, ModuleBitmaps& bitmaps,
+                           PlacementOptions options) {
     PanelPlacement placed;
     host.panel_windows().use(config);
     std::map<std::string, int> times_placed;
@@ -70,7 +72,7 @@ PanelPlacement place_panel(Host& host, const panel::PanelConfig& config,
                 if (host.module(entry.module) == nullptr)
                     host.load_module_named(entry.module, module_folder);
                 const std::string alias = count == 1 ? name : name + "#" + std::to_string(count);
-                placed.gauges.push_back(place_gauge(host, window, entry, alias, bitmaps));
+                placed.gauges.push_back(place_gauge(host, window, entry, alias, bitmaps, options));
             } catch (const std::exception& error) {
                 if (host.module(entry.module) == nullptr) unloadable[entry.module] = true;
                 placed.problems.push_back(at(config, entry.line, error.what()));

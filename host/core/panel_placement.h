@@ -45,9 +45,11 @@ struct PanelPlacement {
 // "Module!Gauge" the first time a gauge appears and "Module!Gauge#2", "#3",
 // ... after; a placement that already has that name is used as it is. A
 // module that cannot be loaded is a problem at its first gauge only. The
-// host's panel windows are those of the configuration from now on.
+// host's panel windows are those of the configuration from now on. New
+// placements take `options`.
 PanelPlacement place_panel(Host& host, const panel::PanelConfig& config,
-                           const std::filesystem::path& module_folder, ModuleBitmaps& bitmaps);
+                           const std::filesystem::path& module_folder, ModuleBitmaps& bitmaps,
+                           PlacementOptions options = {});
 
 // What `gaugehost check` reports: the configuration's unreadable lines and
 // place_panel's problems, on a host of its own.

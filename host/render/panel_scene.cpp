@@ -55,11 +55,12 @@ std::vector<std::string> errors_naming(const std::vector<std::string>& errors, s
 }
 
 PanelScene::PanelScene(host::Host& host, const panel::PanelConfig& config,
-                       const std::filesystem::path& module_folder, GaugeRenderer& renderer)
+                       const std::filesystem::path& module_folder, GaugeRenderer& renderer,
+                       host::PlacementOptions options)
     : host_(host),
       config_(config),
       renderer_(renderer),
-      placed_(host::place_panel(host, config, module_folder, renderer.bitmaps().files())) {
+      placed_(host::place_panel(host, config, module_folder, renderer.bitmaps().files(), options)) {
     if (!placed_.problems.empty()) throw std::runtime_error(placed_.problems.front());
     // The pictures replace the bitmaps read: one copy of each background.
     for (host::PlacedWindow& window : placed_.windows) {

@@ -26,7 +26,8 @@ class PanelScene {
     // no later drawing reads a file. Throws std::runtime_error with the first
     // of place_panel's problems, naming the configuration line.
     PanelScene(host::Host& host, const panel::PanelConfig& config,
-               const std::filesystem::path& module_folder, GaugeRenderer& renderer);
+               const std::filesystem::path& module_folder, GaugeRenderer& renderer,
+               host::PlacementOptions options = {});
 
     const std::vector<PlacedGauge>& gauges() const { return placed_.gauges; }
 

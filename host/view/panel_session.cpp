@@ -52,7 +52,11 @@ PanelSession::PanelSession(const SessionOptions& options)
         host_.set_aircraft(std::make_unique<feed::FeedAircraft>(*feed_));
     }
     // Every background is read here: no drawing reads a file.
-    scene_.emplace(host_, config_, options.modules, renderer_);
+    // With a live feed the gauges take their first values (the radios copy
+    // their active frequencies into the standby ones) once the first datagram
+    // has set the aircraft's variables, as the simulator's gauges do.
+    scene_.emplace(host_, config_, options.modules, renderer_,
+                   host::PlacementOptions{.send_first_values = !options.feed});
     for (const render::PlacedGauge& gauge : scene_->gauges())
         collect_failure_keys(*gauge.placement, failure_keys_);
     for (const panel::Window& window : config_.windows) {
@@ -143,12 +147,21 @@ void PanelSession::advance(double real_milliseconds) {
             real_seconds_ += real_milliseconds / 1000;
         feed_->poll(host_.variables(), real_seconds_);
         log_not_taken();
+        send_first_values_once_fed();
     }
     if (paused || !(real_milliseconds > 0)) return;
     const double due = std::min(real_milliseconds * time_scale_, kLongestFrameMs) + carried_ms_;
     const double whole = std::floor(due);
     carried_ms_ = due - whole;
     if (whole >= 1) host_.advance_time_ms(static_cast<std::int64_t>(whole));
+}
+
+void PanelSession::send_first_values_once_fed() {
+    if (first_values_sent_ || feed_->status(real_seconds_).applied == 0) return;
+    first_values_sent_ = true;
+    for (const render::PlacedGauge& gauge : scene_->gauges())
+        if (!gauge.placement->first_values_sent)
+            host_.send_service(*gauge.placement, gauge::kServiceFirstValues);
 }
 
 void PanelSession::log_not_taken() {

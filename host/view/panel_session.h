@@ -158,6 +158,9 @@ class PanelSession {
     // The controls FlightGear did not take are written to the log (std::clog)
     // once each time another is noted.
     void log_not_taken();
+    // A feed's first datagram gives the gauges their first values.
+    void send_first_values_once_fed();
+    bool first_values_sent_ = false;
     std::uint64_t logged_not_taken_ = 0;
     host::HostObserver* observer_;
     panel::PanelConfig config_;

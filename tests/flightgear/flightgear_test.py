@@ -88,7 +88,10 @@ def check_controls(path, driver, relay, fg, chunks, report):
     """Plays every control's moves; returns the failures."""
     failures = []
     index = {name: at for at, (name, _, _) in enumerate(chunks)}
-    for what, moves, names in panel_controls.CONTROLS:
+    for what, moves, names, *given in panel_controls.CONTROLS:
+        for node, value in (given[0] if given else {}).items():
+            fg.properties.set(node, value)
+            time.sleep(1.5)  # its echo reaches the panel
         wanted = [(name, chunks[index[name]][1], chunks[index[name]][2]) for name in names]
         before = {node: fg.properties.number(node) for _, node, _ in wanted}
         count, _ = relay.snapshot()

@@ -21,8 +21,9 @@ def drag(window, spot, dx, dy):
     return ("drag", window, spot, dx, dy)
 
 
-# (what, moves, the input chunks that must change). A move is made, then the
-# chunks are checked in FlightGear; the moves of one entry come in order.
+# (what, moves, the input chunks that must change[, FlightGear's properties
+# set first]). The moves of one entry come in order; then the chunks are
+# checked in FlightGear.
 CONTROLS = [
     ("battery master off", [click(MAIN, "Ostrel2!Switch #3")], ["master-battery"]),
     ("battery master on", [click(MAIN, "Ostrel2!Switch #3")], ["master-battery"]),
@@ -46,7 +47,8 @@ CONTROLS = [
     ("transponder fourth digit", [click(RADIOS, "Radios!RadioTrans #7")], ["transponder-code"]),
     ("VOR 1 course", [click(MAIN, "Ostrel1!Vor1 #4")], ["nav1-course-deg"]),
     ("VOR 2 course", [click(MAIN, "Ostrel3!Vor2rpm #5")], ["nav2-course-deg"]),
-    ("heading marker", [click(MAIN, "Ostrel0!Gyro #8")], ["heading-bug-deg"]),
+    # The knob's right half reaches beyond the gyro's box: the left part of it.
+    ("heading marker", [click(MAIN, "Ostrel0!Gyro #8@left")], ["heading-bug-deg"]),
     ("altimeter setting", [click(MAIN, "Ostrel0!Altimetro #4")], ["altimeter-setting-inhg"]),
     ("throttle pulled back",
      [drag(MAIN, "Ostrel2!Controls #2", 0, 60)],
@@ -55,7 +57,8 @@ CONTROLS = [
      [drag(MAIN, "Ostrel2!Controls #3", 0, 40)],
      ["mixture", "mixture-current-engine-mixture"]),
     ("propeller lever", [drag(QUADRANT, "Ostrel4!Paso #2", 0, 60)], ["propeller"]),
-    ("flaps", [drag(QUADRANT, "Ostrel4!Flaps #2@left", 0, 60)], ["flaps-lever"]),
+    ("flaps up", [drag(QUADRANT, "Ostrel4!Flaps #2@left", 0, -300)], ["flaps-lever"],
+     {"/controls/flight/flaps": 0.5}),
     ("ignition key back to L",
      [click(MAIN, "Ostrel2!start #2")],
      ["magnetos", "ignition-switches-magnetos"]),

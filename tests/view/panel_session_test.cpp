@@ -528,4 +528,36 @@ TEST(FeedSession, DatagramsMoveTheGaugesAndAStoppedFeedMarksThePicture) {
     EXPECT_EQ(session.draw_frame(main).image().pixel(200, 2), fresh);
 }
 
+// With a feed the gauges take their first values from the first datagram, as
+// in the simulator: the radios' standby frequencies start where the aircraft's
+// active ones are, not at the empty variables of the panel's start.
+TEST(FeedSession, TheRadiosStandbyFrequenciesStartAtTheAircrafts) {
+    view::SessionOptions options = options_for(fs::path(PANEL_DIR) / "default" / "panel.cfg");
+    options.feed = feed::Endpoint{"127.0.0.1", 0};
+    view::PanelSession session(options);
+    session.advance(5);
+    session.host().update_all();
+    std::string datagram;
+    for (std::size_t field = 0; field < feed::kFieldCount; ++field)
+        datagram += std::string(field == 0 ? "" : ",") + (field == feed::kCom1Mhz   ? "118.3"
+                                                          : field == feed::kNav2Mhz ? "113.9"
+                                                                                    : "0");
+    feed::UdpSocket simulator("127.0.0.1", 0);
+    simulator.send_to("127.0.0.1", *session.feed_port(), datagram + "\n");
+    for (int frame = 0; frame < 100 && session.feed_status()->applied == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        session.advance(5);
+    }
+    ASSERT_EQ(session.feed_status()->applied, 1u);
+    host::Placement* com1 = session.host().placement("Radios!RadioComNav1");
+    host::Placement* com2 = session.host().placement("Radios!RadioComNav2");
+    ASSERT_TRUE(com1 != nullptr && com2 != nullptr);
+    // Switched on to show them: COM 1's standby and NAV 2's standby.
+    session.host().click(*com1, {68, 150});
+    session.host().click(*com2, {68, 150});
+    session.host().update_all();
+    EXPECT_EQ(com1->element(4).text, "118.30");
+    EXPECT_EQ(com2->element(6).text, "113.90");
+}
+
 }  // namespace
