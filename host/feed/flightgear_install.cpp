@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <vector>
 
 #include "live_feed.h"
 
@@ -27,8 +26,8 @@ std::string root_from_fgfs() {
     return {};
 #else
     for (const char* fgfs : {"fgfs", "/usr/games/fgfs"}) {
-        const std::string command =
-            std::string("QT_QPA_PLATFORM=offscreen ") + fgfs + " --version 2>/dev/null";
+        const std::string command = std::string("QT_QPA_PLATFORM=offscreen timeout 20 ") + fgfs +
+                                    " --version 2>/dev/null </dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) continue;
         std::string text;
@@ -43,12 +42,14 @@ std::string root_from_fgfs() {
 #endif
 }
 
+#ifndef _WIN32
 // A path quoted for the shell.
 std::string quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
+#endif
 
 bool write_file(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -61,21 +62,24 @@ bool write_file(const fs::path& file, const std::string& text) {
 
 std::optional<FoundRoot> find_flightgear_root(const std::optional<fs::path>& given,
                                               std::string& problem) {
-    std::vector<FoundRoot> candidates;
-    if (given) {
-        candidates.push_back({*given, "--fg-root"});
-    } else {
-        if (const char* variable = std::getenv("FG_ROOT"); variable != nullptr && *variable)
-            candidates.push_back({variable, "FG_ROOT"});
-        if (const std::string root = root_from_fgfs(); !root.empty())
-            candidates.push_back({root, "fgfs --version"});
-        candidates.push_back({fs::path(std::string(kDebianFlightGearRoot)), "Debian's place"});
-    }
+    // Tried in turn; fgfs is asked only when the variable does not say.
     std::string tried;
-    for (const FoundRoot& candidate : candidates) {
-        if (has_protocol_folder(candidate.folder)) return candidate;
-        tried +=
-            (tried.empty() ? "" : ", ") + candidate.folder.string() + " (" + candidate.how + ")";
+    const auto found = [&](const fs::path& folder, const char* how) {
+        if (has_protocol_folder(folder)) return true;
+        tried += (tried.empty() ? "" : ", ") + folder.string() + " (" + how + ")";
+        return false;
+    };
+    if (given) {
+        if (found(*given, "--fg-root")) return FoundRoot{*given, "--fg-root"};
+    } else {
+        const char* variable = std::getenv("FG_ROOT");
+        if (variable != nullptr && *variable && found(variable, "FG_ROOT"))
+            return FoundRoot{variable, "FG_ROOT"};
+        if (const std::string root = root_from_fgfs();
+            !root.empty() && found(root, "fgfs --version"))
+            return FoundRoot{root, "fgfs --version"};
+        const fs::path debian{std::string(kDebianFlightGearRoot)};
+        if (found(debian, "Debian's place")) return FoundRoot{debian, "Debian's place"};
     }
     problem = "no FlightGear data folder with a Protocol folder: tried " + tried +
               "; is FlightGear installed? Name its data folder with --fg-root";

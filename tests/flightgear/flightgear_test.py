@@ -135,31 +135,57 @@ def check_controls(path, driver, relay, fg, chunks, report):
     return failures
 
 
-# FlightGear's output chunk -> (host variable, its value from FlightGear's,
-# tolerance): what each instrument's gauge reads.
+def bcd(number, digits=4):
+    number = int(number + 1e-6)
+    return sum(((number // 10 ** at) % 10) << (4 * at) for at in range(digits))
+
+
+def frequency_bcd(megahertz):
+    return bcd(round(megahertz * 100) - 10000)
+
+
+# The host variable each instrument's gauge reads -> (its value from
+# FlightGear's output fields, tolerance relative to the value or 1).
 INSTRUMENTS = {
-    "airspeed-kt": ("airspeed", lambda v: v, 0.01),
-    "altitude-ft": ("altitude", lambda v: v, 0.01),
-    "vertical-speed-fpm": ("vertical speed", lambda v: v / 0.769, 0.05),
-    "gyro-heading-deg": ("gyro heading", lambda v: v, 0.01),
-    "magnetic-heading-deg": ("compass heading", lambda v: v, 0.01),
-    "turn-rate": ("turn rate", lambda v: v * 3 * 182, 0.5),
-    "slip-skid": ("inclinometer ball", lambda v: v * 40, 0.05),
-    "engine-rpm": ("engine speed", lambda v: v, 0.01),
-    "oil-temperature-degf": ("oil temperature", lambda v: v + 459.67, 0.01),
-    "oil-pressure-psi": ("oil pressure", lambda v: v * 144, 0.2),
-    "left-tank-gal": ("left main tank quantity", lambda v: v, 0.01),
-    "right-tank-gal": ("right main tank quantity", lambda v: v, 0.01),
-    "amps": ("ammeter current", lambda v: v, 0.01),
-    "outside-air-degc": ("outside air temperature", lambda v: v / 256, 0.0001),
-    "elevator-trim": ("trim position", lambda v: v * 0.3, 0.001),
-    "nav1-deflection": ("VOR 1 course deviation", lambda v: v, 0.001),
-    "nav2-deflection": ("VOR 2 course deviation", lambda v: v * 127, 0.2),
-    "adf-bearing-deg": ("ADF relative bearing", lambda v: v, 0.01),
-    "altimeter-setting-inhg": ("barometric setting", lambda v: v, 0.001),
-    "heading-bug-deg": ("heading marker", lambda v: v % 360, 0.01),
-    "throttle": ("throttle lever position", lambda v: v * 16383, 1),
-    "mixture": ("mixture lever position", lambda v: v * 16383, 1),
+    "airspeed": (lambda f: f["airspeed-kt"], 0.01),
+    "altitude": (lambda f: f["altitude-ft"], 0.01),
+    "vertical speed": (lambda f: f["vertical-speed-fpm"] / 0.769, 0.05),
+    "gyro heading": (lambda f: f["gyro-heading-deg"], 0.01),
+    "compass heading": (lambda f: f["magnetic-heading-deg"], 0.01),
+    "turn rate": (lambda f: f["turn-rate"] * 3 * 182, 0.5),
+    "inclinometer ball": (lambda f: f["slip-skid"] * 40, 0.05),
+    "engine speed": (lambda f: f["engine-rpm"], 0.01),
+    "oil temperature": (lambda f: f["oil-temperature-degf"] + 459.67, 0.01),
+    "oil pressure": (lambda f: f["oil-pressure-psi"] * 144, 0.2),
+    "fuel pressure": (lambda f: f["fuel-pressure-psi"] * 1440, 2),
+    "left main tank quantity": (lambda f: f["left-tank-gal"], 0.01),
+    "right main tank quantity": (lambda f: f["right-tank-gal"], 0.01),
+    "ammeter current": (lambda f: f["amps"], 0.01),
+    "outside air temperature": (lambda f: f["outside-air-degc"] / 256, 0.0001),
+    "flap position": (lambda f: f["flaps-lever"] * 16383, 1),
+    "trim position": (lambda f: f["elevator-trim"] * 0.3, 0.001),
+    "VOR 1 course deviation": (lambda f: f["nav1-deflection"], 0.001),
+    "VOR 1 glideslope deviation": (lambda f: f["nav1-glideslope"], 0.001),
+    "VOR 1 course card": (lambda f: f["nav1-course-deg"] % 360, 0.01),
+    "VOR 2 course deviation": (lambda f: f["nav2-deflection"] * 127, 0.2),
+    "VOR 2 course card": (lambda f: f["nav2-course-deg"] % 360, 0.01),
+    "ADF relative bearing": (lambda f: f["adf-bearing-deg"], 0.01),
+    "ADF frequency": (lambda f: bcd(f["adf-khz"] % 1000, 3), 0),
+    "DME 1 distance": (lambda f: f["dme-distance-nm"] if f["dme-in-range"] else -1, 0.01),
+    "COM 1 active frequency": (lambda f: frequency_bcd(f["com1-mhz"]), 0),
+    "COM 2 active frequency": (lambda f: frequency_bcd(f["com2-mhz"]), 0),
+    "NAV 1 active frequency": (lambda f: frequency_bcd(f["nav1-mhz"]), 0),
+    "NAV 2 active frequency": (lambda f: frequency_bcd(f["nav2-mhz"]), 0),
+    "transponder code": (lambda f: bcd(f["transponder-code"]), 0),
+    "barometric setting": (lambda f: f["altimeter-setting-inhg"], 0.001),
+    "heading marker": (lambda f: f["heading-bug-deg"] % 360, 0.01),
+    "throttle lever position": (lambda f: f["throttle"] * 16383, 1),
+    "mixture lever position": (lambda f: f["mixture"] * 16383, 1),
+    "propeller lever position": (lambda f: f["propeller"] * 16383, 1),
+    "ignition switch position": (lambda f: 4 if f["starter"] else f["magnetos"], 0),
+    "battery master switch": (lambda f: 1 if f["master-battery"] else 0, 0),
+    "clock hour": (lambda f: (f["local-day-seconds"] // 3600) % 24, 0),
+    "clock minute": (lambda f: (f["local-day-seconds"] // 60) % 60, 0),
 }
 
 
@@ -176,16 +202,22 @@ def check_instruments(gaugehost, port, fg, protocol, report):
         if found:
             text = found.group(2)
             values[found.group(1)] = int(text, 16) if text.startswith("0x") else float(text)
+    # FlightGear's values as its properties hold them (a property the aircraft
+    # lacks is sent as 0).
+    fields = {}
+    for name, node in outputs.items():
+        value = fg.properties.number(node)
+        fields[name] = 0.0 if math.isnan(value) else value
     failures = []
-    for chunk, (variable, convert, tolerance) in INSTRUMENTS.items():
-        flightgear_value = fg.properties.number(outputs[chunk])
-        want = convert(flightgear_value)
+    for variable, (convert, tolerance) in INSTRUMENTS.items():
+        want = convert(fields)
         got = values.get(variable)
-        line = (f"instrument {chunk}: FlightGear {outputs[chunk]} {flightgear_value:g}, "
-                f"the gauge's '{variable}' {got}")
+        line = f"instrument '{variable}': {got} from FlightGear's {want:g}"
         report.append(line)
-        if got is None or math.isnan(want) or abs(got - want) > tolerance * max(1, abs(want)):
-            failures.append(line + f" (expected {want:g})")
+        if got is None or abs(got - want) > tolerance * max(1, abs(want)):
+            failures.append(line + " (" + ", ".join(
+                f"{name} {value:g}" for name, value in fields.items()
+                if name.split("-")[0] in variable.lower().replace(" ", "-")) + ")")
     fg.properties.set("/sim/freeze/master", "false")
     fg.properties.set("/sim/freeze/clock", "false")
     if "datagrams, 0 malformed" not in printed:

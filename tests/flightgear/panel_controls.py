@@ -50,12 +50,16 @@ CONTROLS = [
     # The knob's right half reaches beyond the gyro's box: the left part of it.
     ("heading marker", [click(MAIN, "Ostrel0!Gyro #8@left")], ["heading-bug-deg"]),
     ("altimeter setting", [click(MAIN, "Ostrel0!Altimetro #4")], ["altimeter-setting-inhg"]),
+    # The levers go where the pointer holds them: FlightGear's own first.
     ("throttle pulled back",
      [drag(MAIN, "Ostrel2!Controls #2", 0, 60)],
-     ["throttle", "throttle-current-engine-throttle"]),
+     ["throttle", "throttle-current-engine-throttle"],
+     {"/controls/engines/current-engine/throttle": 0.75,
+      "/controls/engines/engine/throttle": 0.75}),
     ("mixture leaned",
      [drag(MAIN, "Ostrel2!Controls #3", 0, 40)],
-     ["mixture", "mixture-current-engine-mixture"]),
+     ["mixture", "mixture-current-engine-mixture"],
+     {"/controls/engines/current-engine/mixture": 1.0, "/controls/engines/engine/mixture": 1.0}),
     ("propeller lever", [drag(QUADRANT, "Ostrel4!Paso #2", 0, 60)], ["propeller"]),
     ("flaps up", [drag(QUADRANT, "Ostrel4!Flaps #2@left", 0, -300)], ["flaps-lever"],
      {"/controls/flight/flaps": 0.5}),
