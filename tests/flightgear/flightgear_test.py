@@ -79,6 +79,8 @@ class Relay:
 
 
 def same(kind, a, b):
+    if math.isnan(a) or math.isnan(b):  # a property the aircraft does not have (yet)
+        return math.isnan(a) and math.isnan(b)
     if kind == "float":
         return abs(a - b) < 0.0015
     return int(round(a)) == int(round(b))
