@@ -36,6 +36,12 @@ class FlyingModel : public testing::Test {
         model->start(host_.variables());
         host_.set_aircraft(std::move(model));
     }
+    // The preset in flight by the pilot's hands: the presets in flight start
+    // with the autopilot holding heading and altitude.
+    void fly_by_hand(const std::string& preset) {
+        fly(preset);
+        for (std::uint32_t mode : {kAutopilot, kApHeadingHold, kApAltitudeHold}) set(mode, 0);
+    }
     void send(std::uint32_t event, std::uint32_t value = 0) {
         host_.send_key_event({event, value});
     }
@@ -290,7 +296,7 @@ TEST_F(FlyingModel, ACoordinatedTurnCentresTheBallAndRudderAloneSkids) {
     const TurnCase cases[] = {{0.4, 0, 1, 0}, {-0.4, 0, -1, 0}, {0, 0.5, 1, -1}, {0, -0.5, -1, 1}};
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "ailerons " << c.ailerons << " rudder " << c.rudder);
-        fly("cruise");
+        fly_by_hand("cruise");
         steer(0, c.ailerons, c.rudder);
         advance(10);
         const double heading = var(kCompassHeading);
@@ -301,7 +307,7 @@ TEST_F(FlyingModel, ACoordinatedTurnCentresTheBallAndRudderAloneSkids) {
         EXPECT_EQ((var(kInclinometerBall) > 0) - (var(kInclinometerBall) < 0), c.ball_sign);
     }
     // 18 degrees of bank at 110 knots is about a standard-rate turn (546).
-    fly("cruise");
+    fly_by_hand("cruise");
     steer(0, 0.4, 0);
     advance(10);
     EXPECT_NEAR(var(kTurnRate), 546, 60);
@@ -319,8 +325,17 @@ TEST_F(FlyingModel, TheDirectionalGyroKnobOffsetsItsCardFromTheHeading) {
 
 // --- Autopilot -------------------------------------------------------------
 
-TEST_F(FlyingModel, TheAutopilotHoldsTheHeadingMarkerAndTheAltitudeSetting) {
+TEST_F(FlyingModel, TheCruiseStartsOnTheAutopilotHoldingItsHeadingAndAltitude) {
     fly("cruise");
+    steer(-1, -1, 0);  // overruled
+    advance(60);
+    EXPECT_NEAR(var(kCompassHeading), 90, 1);
+    EXPECT_NEAR(var(kAltitude), 3000, 20);
+    EXPECT_EQ(var(kApAltitude), 3000);
+}
+
+TEST_F(FlyingModel, TheAutopilotHoldsTheHeadingMarkerAndTheAltitudeSetting) {
+    fly_by_hand("cruise");
     set(kHeadingMarker, 180);
     set(kApAltitude, 4000);
     set(kApVerticalSpeed, 500);
@@ -342,7 +357,7 @@ TEST_F(FlyingModel, TheAutopilotHoldsTheHeadingMarkerAndTheAltitudeSetting) {
 }
 
 TEST_F(FlyingModel, NavHoldTracksTheVorCourseAndApproachFliesTheGlideslope) {
-    fly("approach");
+    fly_by_hand("approach");
     place({-8, 0.5}, 2000, 90);  // half a mile north of the final approach course
     send(kApToggle);
     send(kApApproachHoldToggle);
