@@ -27,10 +27,15 @@ std::function<void(const std::string&)> endpoint_into(std::optional<feed::Endpoi
 }
 
 void add_panel_source_options(CLI::App& app, PanelSource& a, const char* panel_help) {
-    app.add_option("PANEL_CFG", a.panel, panel_help)->required();
-    app.add_option_function<std::string>("--modules", path_into(a.modules, "--modules"),
-                                         "folder of the module files (default ../gauges beside "
-                                         "the program)");
+    // Optional: without it, `a.panel` keeps what the program put there.
+    app.add_option("PANEL_CFG", a.panel,
+                   std::string(panel_help) +
+                       " (default: the complete panel, "
+                       "../share/ostrel-panel/panels/default/panel.cfg beside the program)");
+    app.add_option_function<std::string>(
+        "--modules", path_into(a.modules, "--modules"),
+        "folder of the module files (default: ../gauges beside "
+        "the program in a build, ../lib/ostrel-panel/gauges installed)");
     app.add_option_function<std::string>("--state", path_into(a.state, "--state"),
                                          "state file applied at the start");
     app.add_option("--aircraft", a.aircraft,

@@ -19,7 +19,7 @@ class App;
 namespace view {
 
 struct PanelSource {
-    std::filesystem::path panel;
+    std::filesystem::path panel;  // the program's default panel until PANEL_CFG says otherwise
     std::optional<std::filesystem::path> modules;  // none: the program's own default
     std::optional<std::filesystem::path> state;
     std::string aircraft = "parked";
@@ -38,6 +38,8 @@ std::function<void(const std::string&)> endpoint_into(std::optional<feed::Endpoi
 
 // Declares PANEL_CFG (described by `panel_help`), --modules, --state,
 // --aircraft, --feed, --feed-reply and --event-log, filling `source`.
+// PANEL_CFG is optional: a program puts its default panel into `source.panel`
+// first (programs::default_panel()).
 void add_panel_source_options(CLI::App& app, PanelSource& source, const char* panel_help);
 
 // The session's options for `source`, with `default_modules` when it names

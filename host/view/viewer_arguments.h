@@ -1,6 +1,6 @@
 // gaugeview's command line.
 //
-//   gaugeview PANEL_CFG [--modules DIR] [--state FILE] [--aircraft PRESET]
+//   gaugeview [PANEL_CFG] [--modules DIR] [--state FILE] [--aircraft PRESET]
 //             [--night] [--pause] [--settings FILE | --no-settings]
 //             [--screenshot-on-exit FILE.png] [--event-log FILE]
 //             [--list-hotspots] [--feed ADDRESS:PORT [--feed-reply ADDRESS:PORT]]

@@ -20,4 +20,20 @@ std::filesystem::path program_folder() {
 #endif
 }
 
+std::filesystem::path module_folder() {
+    const std::filesystem::path beside = program_folder().parent_path();
+    const std::filesystem::path built = beside / "gauges";
+    std::error_code error;
+    if (std::filesystem::is_directory(built, error)) return built;
+    return beside / "lib" / "ostrel-panel" / "gauges";
+}
+
+std::filesystem::path data_folder() {
+    return program_folder().parent_path() / "share" / "ostrel-panel";
+}
+
+std::filesystem::path default_panel() {
+    return data_folder() / "panels" / "default" / "panel.cfg";
+}
+
 }  // namespace programs

@@ -5,10 +5,12 @@
 //   gaugehost check [--modules DIR] PANEL_CFG...
 //   gaugehost feed ... | gaugehost replay RECORDING ...            (live feed)
 //   gaugehost render PANEL_CFG|Module!Gauge --out FILE.png ...   (native build)
-//   gaugehost serve PANEL_CFG [--listen ADDRESS:PORT] ...          (native build)
+//   gaugehost serve [PANEL_CFG] [--listen ADDRESS:PORT] ...        (native build)
 //
 // The module folder defaults to ../gauges beside the program, where the build
-// puts the modules. Exit status: 0 done, 1 a fault found (a failed
+// puts the modules, or to ../lib/ostrel-panel/gauges beside it when installed;
+// serve's panel to the complete panel in ../share/ostrel-panel
+// (program_folder.h). Exit status: 0 done, 1 a fault found (a failed
 // expectation, a panel fault, a module fault while drawing), 2 a bad command
 // line.
 #include <CLI/CLI.hpp>
@@ -68,7 +70,7 @@ int check(const std::filesystem::path& modules, const std::vector<std::filesyste
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path default_modules = programs::program_folder() / ".." / "gauges";
+    const std::filesystem::path default_modules = programs::module_folder();
     CLI::App app{
         "gaugehost: loads the panel's gauge modules without the simulator, to look inside "
         "them, operate them from scenarios, check panel configurations, draw pictures and "
@@ -77,8 +79,9 @@ int main(int argc, char** argv) {
     programs::add_version_flag(app, "gaugehost");
     app.require_subcommand(0, 1);
     app.footer(
-        "Modules are read from ../gauges beside the program unless --modules says "
-        "otherwise.\nExit status: 0 done, 1 a fault found, 2 a bad command line.");
+        "Modules are read from ../gauges beside the program in a build, or from "
+        "../lib/ostrel-panel/gauges beside it when installed, unless --modules says otherwise.\n"
+        "Exit status: 0 done, 1 a fault found, 2 a bad command line.");
 
     std::filesystem::path module_file;
     CLI::App* inspect_command =
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef GAUGEHOST_SERVE
     tools::ServeArguments serve;
+    serve.panel = programs::default_panel();
     CLI::App* serve_subcommand = app.add_subcommand(
         "serve", "show the panel live in browsers, to operate by mouse and touch");
     tools::add_serve_options(*serve_subcommand, serve);

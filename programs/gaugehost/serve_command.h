@@ -1,6 +1,6 @@
 // gaugehost serve: the panel in any browser, live, operated by mouse and touch.
 //
-//   gaugehost serve PANEL_CFG [--aircraft PRESET | --feed ADDRESS:PORT
+//   gaugehost serve [PANEL_CFG] [--aircraft PRESET | --feed ADDRESS:PORT
 //                   [--feed-reply ADDRESS:PORT]] [--listen ADDRESS:PORT]
 //                   [--token TOKEN] [--state FILE] [--modules DIR] [--event-log FILE]
 #pragma once

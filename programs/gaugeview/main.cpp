@@ -29,9 +29,9 @@ void list_hotspots(view::PanelSession& session) {
 
 int run(const view::ViewerArguments& arguments) {
     std::optional<view::EventLogFile> event_log;
-    // Where the build puts the modules: ../gauges beside the program.
+    // The modules beside the program, in a build or installed.
     const view::SessionOptions options =
-        view::session_options(arguments, programs::program_folder() / ".." / "gauges", event_log);
+        view::session_options(arguments, programs::module_folder(), event_log);
     view::PanelSession session(options);
     if (arguments.list_hotspots) {
         list_hotspots(session);
@@ -88,6 +88,7 @@ int run(const view::ViewerArguments& arguments) {
 
 int main(int argc, char** argv) {
     view::ViewerArguments arguments;
+    arguments.panel = programs::default_panel();
     CLI::App app{
         "gaugeview: the panel of a panel configuration on the screen, flown with the "
         "mouse and the keyboard (keys: docs/viewer.md).",

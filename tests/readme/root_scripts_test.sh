@@ -104,6 +104,9 @@ check test builds
 check test refused extra
 check package builds
 check package refused extra
+check package builds deb
+check package refused deb extra
+check package refused zip
 
 check bench builds
 check bench builds --benchmark_filter=frame --benchmark_repetitions=3

@@ -41,13 +41,22 @@ TEST(ViewerArguments, TheFeedListensAndRepliesWhereItIsTold) {
     EXPECT_EQ(arguments.feed_reply->port, 5501);
 }
 
+TEST(ViewerArguments, ThePanelIsOptional) {
+    // The program puts its default panel in first (programs::default_panel()).
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{}, std::vector<std::string>{"--night"}}) {
+        const auto parsed = view::parse_viewer_arguments(words);
+        ASSERT_TRUE(std::holds_alternative<view::ViewerArguments>(parsed))
+            << std::get<std::string>(parsed);
+        EXPECT_TRUE(std::get<view::ViewerArguments>(parsed).panel.empty());
+    }
+}
+
 TEST(ViewerArguments, BadCommandLinesSayWhatIsWrong) {
     const struct {
         std::vector<std::string> words;
         const char* problem;
     } cases[] = {
-        {{}, "PANEL_CFG is required"},
-        {{"--night"}, "PANEL_CFG is required"},
         {{"a.cfg", "b.cfg"}, "not expected: b.cfg"},
         {{"a.cfg", "--modules"}, "--modules: 1 required TEXT missing"},
         {{"a.cfg", "--aircraft", ""}, "--aircraft:  not in {parked,runway,cruise,approach,table}"},
