@@ -423,6 +423,19 @@ TEST_F(ControlsOverALiveFeed, AControlTheSimulatorNeverTakesIsLetGoAfterAWhile) 
     EXPECT_TRUE(live.status(3 + feed::LiveFeed::kHoldSeconds).not_taken.empty());
 }
 
+// The key at START over an echo that keeps the starter off: the starter is
+// named, not the magnetos the simulator does have at BOTH.
+TEST_F(ControlsOverALiveFeed, TheNotTakenPropertyIsTheOneThatDiffers) {
+    simulator_sends(0);
+    host.send_key_event({ids::event::kIgnitionKeyForward, 0});
+    simulator_sends(1);
+    simulator_sends(2 + feed::LiveFeed::kHoldSeconds);
+    const feed::FeedStatus status = live.status(2 + feed::LiveFeed::kHoldSeconds);
+    ASSERT_EQ(status.not_taken.size(), 1u);
+    EXPECT_EQ(status.not_taken[0],
+              "FlightGear keeps /controls/engines/engine/starter at BOTH over the panel's START");
+}
+
 TEST_F(LiveFeedOnGauges, WithoutAReplyAddressTheSimulatorsValueStands) {
     send(datagram({{feed::kThrottle, 0.5}}));
     receive(1, 0);

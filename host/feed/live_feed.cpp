@@ -22,11 +22,19 @@ const char* type_name(FieldType type) {
     return type == FieldType::kFloat ? "float" : type == FieldType::kInt ? "int" : "bool";
 }
 
-// The property that reports a control back: its first echoed port's.
-std::string_view echoed_property(controls::Control control) {
-    for (const controls::Port& port : controls::info(control).ports)
-        if (port.echo != kFieldCount) return kFields[port.echo].property;
-    return controls::info(control).ports[0].property;
+// The property that did not take the control's setting: the first reported
+// one that differs from what the reply set (the key's starter, not its
+// magnetos), else the first reported one.
+std::string_view refusing_property(controls::Control control, double setting,
+                                   const Record& record) {
+    std::string_view first;
+    for (const controls::Port& port : controls::info(control).ports) {
+        if (port.echo == kFieldCount) continue;
+        if (first.empty()) first = kFields[port.echo].property;
+        if (std::fabs(record[port.echo] - controls::port_value(port, setting)) >= 0.0005)
+            return kFields[port.echo].property;
+    }
+    return first;
 }
 
 // A reply property's name in the protocol file: the field that reports it
@@ -92,8 +100,9 @@ bool LiveFeed::keep_held(const Record& record, host::HostVariables& variables, d
             continue;
         }
         if (held->since && now - *held->since > kHoldSeconds) {
-            not_taken_[at] = "FlightGear keeps " + std::string(echoed_property(control)) + " at " +
-                             (reported ? controls::describe(control, *reported) : "none") +
+            not_taken_[at] = "FlightGear keeps " +
+                             std::string(refusing_property(control, held->setting, record)) +
+                             " at " + (reported ? controls::describe(control, *reported) : "none") +
                              " over the panel's " + controls::describe(control, held->setting);
             ++counts_.not_taken_count;
             held.reset();
