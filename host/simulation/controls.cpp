@@ -249,7 +249,7 @@ std::string describe(Control control, double value) {
             std::snprintf(text.data(), text.size(), "%.1f kHz", value);
             break;
         case Codec::kSquawk:
-            std::snprintf(text.data(), text.size(), "%04d", static_cast<int>(value));
+            std::snprintf(text.data(), text.size(), "%04d", gauge::truncate_to_int32(value));
             break;
         case Codec::kCourse:
             std::snprintf(text.data(), text.size(), "%.0f degrees", value);
