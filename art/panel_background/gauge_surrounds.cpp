@@ -189,9 +189,9 @@ void fuel_selector(cairo_t* cr, const Frame& f) {
     plain_text(cr, "FUEL", f.x(120), f.y(196), f.d(17), true);
 }
 
-// A chrome ring the primer knob sits in.
+// A chrome ring the primer knob sits in, round its cap at rest.
 void primer(cairo_t* cr, const Frame& f) {
-    const double cx = f.x(36), cy = f.y(36), r = f.d(31);
+    const double cx = f.x(21), cy = f.y(21), r = f.d(23);
     soft_shadow(cr, [&](double shift) { cairo_arc(cr, cx + shift, cy + shift, r, 0, 2 * kPi); });
     cairo_pattern_t* ring = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
     cairo_pattern_add_color_stop_rgb(ring, 0, 0.80, 0.81, 0.82);
@@ -260,8 +260,8 @@ void trim_scale(cairo_t* cr, const Frame& f) {
 }
 
 // The trim wheel's edge turns only while the trim moves and takes no click:
-// it is shown as a reading, through a glazed window in a screwed bezel with
-// its name engraved above, not as a wheel standing out of the panel.
+// it is shown as a reading beside the trim mark, through a glazed window in a
+// screwed bezel, not as a wheel standing out of the panel.
 void trim_wheel(cairo_t* cr, const Frame& f) {
     const double x = f.box.x, y = f.box.y, width = f.box.width, height = f.box.height;
     bevelled_plate(cr, x - 9, y - 24, width + 18, height + 40, 5, kPlate);
@@ -272,7 +272,6 @@ void trim_wheel(cairo_t* cr, const Frame& f) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    plain_text(cr, "TRIM", x + width / 2, y - 30, 9, true);
 }
 
 using Surround = void (*)(cairo_t*, const Frame&);
@@ -339,7 +338,8 @@ bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box) {
 }
 
 bool paint_position_placard(cairo_t* cr, const GaugeBox& box) {
-    return box.gauge == "Ostrel2!Fuel_Selector" && paint_gauge_surround(cr, box);
+    return (box.gauge == "Ostrel2!Fuel_Selector" || box.gauge == "Ostrel2!Controls") &&
+           paint_gauge_surround(cr, box);
 }
 
 void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {

@@ -6,6 +6,19 @@ namespace panel_checks {
 namespace {
 
 constexpr std::uint32_t kHalfCovered = 128;
+// Each picture of an icon is quantised to its own palette: a part that stays
+// put (a selector's hub) may come out a few levels apart in each. Colours
+// this close are the same ink.
+constexpr int kSameInk = 40;
+
+bool same_ink(std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int difference =
+            static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (difference > kSameInk || difference < -kSameInk) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -25,7 +38,7 @@ void MovedInk::add(const render::ElementLook& look) {
         if (seen_[at] == 0) {
             first_[at] = argb;
             if (positions_ > 0) differs_[at] = true;
-        } else if (first_[at] != argb) {
+        } else if (!same_ink(first_[at], argb)) {
             differs_[at] = true;
         }
         ++seen_[at];

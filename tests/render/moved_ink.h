@@ -1,8 +1,9 @@
 // The ink of a moving picture: the pixels of a window that change as the
 // picture goes through its positions. Each position's look is added in turn;
 // a pixel is moved ink when the picture covers it (alpha at least half) in
-// some position and does not paint it the same in all of them. What stays put
-// (a lock ring under its key, the pivot a key turns about) is not.
+// some position and does not paint it the same in all of them (within a few
+// levels: moved_ink.cpp). What stays put (a selector's hub, the pivot a key
+// turns about) is not.
 #pragma once
 
 #include <cstdint>
