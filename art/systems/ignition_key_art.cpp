@@ -28,7 +28,7 @@ constexpr double kMarkInner = 24, kMarkOuter = 28;
 constexpr double kBowCentre = -12.5;
 // The names keep this far from the lock's centre, clear of the marks.
 constexpr double kNameClearance = kMarkOuter + 3;
-constexpr double kNameSize = 9.5;
+constexpr double kNameSize = 8.5;
 constexpr const char* kNameFont = "DejaVu Sans Condensed";
 // The outer names first: the inner ones rise above them where they would meet.
 constexpr std::array<std::size_t, 5> kPlacingOrder = {0, 4, 1, 3, 2};
