@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -256,7 +257,7 @@ panel_checks::MovedInk moved_ink(LoadedPanel& panel, const panel::Window& window
     return ink;
 }
 
-std::string picture_name(const LoadedPanel&, const PanelWindowGauge& gauge, std::size_t at) {
+std::string picture_name(const PanelWindowGauge& gauge, std::size_t at) {
     const auto& elements = gauge.placed->placement->elements();
     if (at < elements.size())
         return panel_checks::gauge_name(gauge) + " " + panel_checks::element_name(elements[at]);
@@ -314,7 +315,7 @@ TEST_P(ControlGeometry, EveryControlWorksWhereItIsDrawn) {
             std::string mover_names;
             for (const std::size_t index : movers)
                 mover_names += (mover_names.empty() ? "" : ", ") + areas[index].name();
-            const std::string name = picture_name(panel, gauge, picture.at);
+            const std::string name = picture_name(gauge, picture.at);
             std::cout << "[ INK      ] " << where(panel, window) << ": " << name << ": "
                       << percent(share) << " of " << total << " moved pixels inside " << mover_names
                       << "\n";
@@ -407,6 +408,39 @@ TEST(ControlGeometryEdges, LeverAreasMeetEdgeToEdgeUnderTheGrips) {
         EXPECT_FALSE(area.holds(mid_x, box.y0 - 1));
         EXPECT_FALSE(area.holds(mid_x, box.y1));
     }
+}
+
+// A 2 x 2 square drawn at two places: its eight pixels moved; drawn twice at
+// one place, nothing did; a pixel beyond the window is none of it.
+TEST(MovedInk, CountsWhatMovesNotWhatStays) {
+    render::Image square(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) square.set_pixel(x, y, {200, 30, 30, 255});
+    auto at = [&square](int x, int y) {
+        render::ElementLook look;
+        look.picture = &square;
+        cairo_matrix_init_translate(&look.matrix, x, y);
+        look.box = {x, y, x + 2, y + 2};
+        return look;
+    };
+    panel_checks::MovedInk moved(6, 2);
+    moved.add(at(0, 0));
+    moved.add(at(4, 0));
+    EXPECT_EQ(moved.count(), 8);
+    EXPECT_TRUE(moved.moved(0, 0));
+    EXPECT_TRUE(moved.moved(5, 1));
+    EXPECT_FALSE(moved.moved(2, 0));
+    EXPECT_FALSE(moved.moved(6, 0));
+
+    panel_checks::MovedInk still(6, 2);
+    still.add(at(1, 0));
+    still.add(at(1, 0));
+    EXPECT_EQ(still.count(), 0);
+
+    panel_checks::MovedInk clipped(6, 2);
+    clipped.add(at(5, 0));
+    clipped.add(at(0, 0));
+    EXPECT_EQ(clipped.count(), 6);
 }
 
 std::string test_name(const testing::TestParamInfo<fs::path>& info) {
