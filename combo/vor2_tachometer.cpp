@@ -70,7 +70,8 @@ void GAUGE_CALL show_one_face(GaugeHeader* gauge, std::int32_t service_id, std::
 }
 
 // The toggle area leaves the knob's corner free. The knob's tooltip is the one
-// this instrument has always carried, the VOR 1 course knob's; the gauge as a
+// this instrument has always carried, help id 0xAB73, which the VOR 1 knob
+// carries too: its text names the knob, not the receiver. The gauge as a
 // whole has none.
 // clang-format off
 constexpr MouseRect kMouseRects[] = {

@@ -27,7 +27,7 @@ bool overlaps(const Box& box, Point centre, double half) {
 // window is the string's own box; the face paints none, and a numeral the
 // window would cover moves round the dial, away from the window, until it
 // clears it: moving out along its radius would run it into its own tick.
-void paint_face(cairo_t* cr, const Scale& scale, const Box& window) {
+void paint_face(cairo_t* cr, const Scale& scale, const Box& window, double hub) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     draw_round_face(cr, kDialSize / 2.0, kDialSize / 2.0, 150);
     for (int i = 0; i < 50; ++i) {
@@ -50,7 +50,7 @@ void paint_face(cairo_t* cr, const Scale& scale, const Box& window) {
     // 70,000 feet, the long needles only between x700 and x900 feet.
     draw_label(cr, "ALT", {cx - 46, cy - 38}, 13);
     draw_label(cr, "100 FEET", {cx - 46, cy - 20}, 10);
-    cairo_arc(cr, cx, cy, 8, 0, 6.2832);
+    cairo_arc(cr, cx, cy, hub, 0, 6.2832);
     cairo_set_source_rgb(cr, 0.30, 0.30, 0.31);
     cairo_fill(cr);
 }
@@ -80,6 +80,9 @@ void paint_hand(cairo_t* cr, const gauge::Needle& needle, double tail_x, int bit
 
 }  // namespace
 
+// The hundreds needle's shaft starts at this column of its picture.
+constexpr int kHundredsTail = 65;
+
 std::vector<BitmapArt> altimeter_art(const GaugeSet& gauges) {
     const GaugeInfo& altimeter = gauge_named(gauges, "Altimetro");
     const gauge::Needle& hundreds = needle_drawing(altimeter, kHundredsNeedle);
@@ -87,15 +90,17 @@ std::vector<BitmapArt> altimeter_art(const GaugeSet& gauges) {
     const gauge::Needle& ten_thousands = needle_drawing(altimeter, kTenThousandsPointer);
     const Scale scale(hundreds);
     const Box window = element_of_kind(altimeter, gauge::kString).string_box;
+    // The hundreds needle, the longest, starts on the hub's rim.
+    const double hub = hub_reaching(hundreds.common.offset_x, kHundredsTail);
     return {
         {kAltimeterDial, kDialSize, kDialSize, 8,
-         [scale, window](cairo_t* cr) { paint_face(cr, scale, window); }},
+         [scale, window, hub](cairo_t* cr) { paint_face(cr, scale, window, hub); }},
         {kTenThousandsPointer, 187, 128, 8,
          [&ten_thousands](cairo_t* cr) { paint_ten_thousands(cr, ten_thousands, 187); }},
         {kThousandsNeedle, 104, 27, 8,
          [&thousands](cairo_t* cr) { paint_hand(cr, thousands, 52, 104, 13); }},
         {kHundredsNeedle, 174, 17, 8,
-         [&hundreds](cairo_t* cr) { paint_hand(cr, hundreds, 65, 174, 6); }},
+         [&hundreds](cairo_t* cr) { paint_hand(cr, hundreds, kHundredsTail, 174, 6); }},
     };
 }
 

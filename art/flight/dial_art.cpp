@@ -1,5 +1,6 @@
 #include "dial_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -106,10 +107,15 @@ void draw_numeral(cairo_t* cr, const Scale& scale, double value, std::string_vie
                size);
 }
 
-void draw_hub(cairo_t* cr, const Scale& scale) {
-    cairo_arc(cr, scale.pivot_x(), scale.pivot_y(), 9, 0, 6.2832);
+void draw_hub(cairo_t* cr, const Scale& scale, double radius) {
+    cairo_arc(cr, scale.pivot_x(), scale.pivot_y(), radius, 0, 6.2832);
     cairo_set_source_rgb(cr, 0.30, 0.30, 0.31);
     cairo_fill(cr);
+}
+
+double hub_reaching(double pivot_x, double tail_x) {
+    // Half a pixel past the shaft's first column, so that the two meet.
+    return std::max(kHubRadius, tail_x - pivot_x + 0.5);
 }
 
 void draw_needle(cairo_t* cr, double pivot_x, double pivot_y, double tail_x, double tip_x,

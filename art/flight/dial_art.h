@@ -66,8 +66,13 @@ void draw_graduations(cairo_t* cr, const Scale& scale, double first, double last
 // A numeral centred `radius` pixels out where the needle points for `value`.
 void draw_numeral(cairo_t* cr, const Scale& scale, double value, std::string_view text,
                   double radius, double size);
-// The grey cap over a needle's pivot.
-void draw_hub(cairo_t* cr, const Scale& scale);
+// The grey cap over a needle's pivot, 9 pixels across its radius unless the
+// needle's shaft starts further out (hub_reaching).
+inline constexpr double kHubRadius = 9;
+void draw_hub(cairo_t* cr, const Scale& scale, double radius = kHubRadius);
+// A cap that reaches the shaft of a needle whose picture leaves the pivot in
+// the black left of the shaft: the needle then starts on the cap's rim.
+double hub_reaching(double pivot_x, double tail_x);
 
 // A white needle pointing right along the row through `pivot_y`: a shaft
 // `width` pixels wide that fills the columns from `tail_x` to `tip_x`, both

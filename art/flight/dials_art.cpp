@@ -18,7 +18,7 @@ constexpr double kFaceCentre = kDialSize / 2.0;
 
 // 0 at nine o'clock, UP above and DOWN below, 5 to 20 (hundreds of feet per
 // minute) on both halves.
-void paint_vsi_dial(cairo_t* cr, const Scale& scale) {
+void paint_vsi_dial(cairo_t* cr, const Scale& scale, double hub) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     draw_round_face(cr, kFaceCentre, kFaceCentre, kFaceRadius);
     const TickRadii radii{126, 104, 114, 84};
@@ -33,7 +33,7 @@ void paint_vsi_dial(cairo_t* cr, const Scale& scale) {
     draw_label(cr, "DOWN", polar(cx, cy, 50, scale.degrees(-300)), 15);
     draw_label(cr, "VERTICAL SPEED", {cx + 34, cy - 40}, 11);
     draw_label(cr, "100 FEET PER MINUTE", {cx + 34, cy + 42}, 9);
-    draw_hub(cr, scale);
+    draw_hub(cr, scale, hub);
 }
 
 // Knots, 40 to 160 numbered; white arc (flaps) inside the graduations, green
@@ -41,7 +41,7 @@ void paint_vsi_dial(cairo_t* cr, const Scale& scale) {
 // graduation stands out against the black face, a red line at the
 // never-exceed speed across both, and the stop at 0 reaching in to where the
 // needle's table puts it.
-void paint_asi_dial(cairo_t* cr, const Scale& scale) {
+void paint_asi_dial(cairo_t* cr, const Scale& scale, double hub) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     draw_round_face(cr, kFaceCentre, kFaceCentre, kFaceRadius);
     const TickRadii radii{124, 107, 116, 86};
@@ -57,7 +57,7 @@ void paint_asi_dial(cairo_t* cr, const Scale& scale) {
     // sweeps the right, lower and left of the face, never the top.
     draw_label(cr, "AIRSPEED", {cx, cy - 52}, 14);
     draw_label(cr, "KNOTS", {cx, cy - 32}, 12);
-    draw_hub(cr, scale);
+    draw_hub(cr, scale, hub);
 }
 
 // The needle pictures: a white shaft lit from column `tail_x` to the tip's
@@ -65,7 +65,7 @@ void paint_asi_dial(cairo_t* cr, const Scale& scale) {
 struct DialArt {
     const char* gauge;
     std::uint32_t dial;
-    void (*paint_dial)(cairo_t*, const Scale&);
+    void (*paint_dial)(cairo_t*, const Scale&, double hub);
     std::uint32_t needle;
     int needle_width, needle_height;
     double tail_x, tip_x;
@@ -89,9 +89,11 @@ std::vector<BitmapArt> dials_art(const GaugeSet& gauges) {
     for (const DialArt& dial : kDials) {
         const gauge::Needle& needle = needle_drawing(gauge_named(gauges, dial.gauge), dial.needle);
         const Scale scale(needle);
-        art.push_back({dial.dial, kDialSize, kDialSize, 8,
-                       [scale, &dial](cairo_t* cr) { dial.paint_dial(cr, scale); }});
         const double pivot_x = needle.common.offset_x, pivot_y = needle.common.offset_y;
+        // A needle whose shaft starts beyond its pivot starts on the hub's rim.
+        const double hub = dial.hub_on_needle ? kHubRadius : hub_reaching(pivot_x, dial.tail_x);
+        art.push_back({dial.dial, kDialSize, kDialSize, 8,
+                       [scale, hub, &dial](cairo_t* cr) { dial.paint_dial(cr, scale, hub); }});
         art.push_back({dial.needle, dial.needle_width, dial.needle_height, 8, [=](cairo_t* cr) {
                            draw_needle(cr, pivot_x, pivot_y, dial.tail_x, dial.tip_x,
                                        kNeedleShaftWidth,

@@ -12,7 +12,7 @@ constexpr double kFaceCentre = 302 / 2.0;
 
 // Hundreds of revolutions per minute, 5 to 30 numbered, green arc, red line
 // and an hour counter below the pivot.
-void paint_tachometer_dial(cairo_t* cr, const Scale& scale) {
+void paint_tachometer_dial(cairo_t* cr, const Scale& scale, double hub) {
     const double cx = scale.pivot_x(), cy = scale.pivot_y();
     draw_round_face(cr, kFaceCentre, kFaceCentre, kFaceRadius);
     draw_arc_band(cr, cx, cy, scale.degrees(2100), scale.degrees(2700), 117, 128, kArcGreen);
@@ -21,8 +21,8 @@ void paint_tachometer_dial(cairo_t* cr, const Scale& scale) {
     draw_graduations(cr, scale, 0, 3000, 100, 500, radii);
     for (int hundreds = 5; hundreds <= 30; hundreds += 5)
         draw_numeral(cr, scale, hundreds * 100.0, std::to_string(hundreds), radii.numerals, 22);
-    draw_label(cr, "RPM", {cx, cy - 38}, 16);
-    draw_label(cr, "X 100", {cx, cy - 20}, 11);
+    draw_label(cr, "RPM", {cx, cy - 44}, 16);
+    draw_label(cr, "X 100", {cx, cy - 26}, 11);
 
     // The hour counter: a painted drum window with its digits.
     const double width = 74, height = 22, top = cy + 34;
@@ -44,7 +44,7 @@ void paint_tachometer_dial(cairo_t* cr, const Scale& scale) {
     }
     // Above the counter, clear of the numerals round the lower half.
     draw_label(cr, "HOURS", {cx, top - 11}, 10);
-    draw_hub(cr, scale);
+    draw_hub(cr, scale, hub);
 }
 
 }  // namespace art::flight

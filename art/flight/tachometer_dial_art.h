@@ -10,7 +10,8 @@ namespace art::flight {
 
 // A 302 x 302 dial in hundreds of revolutions per minute, 5 to 30 numbered
 // where the needle's table points, a green arc, a red line, an hour counter
-// below the pivot and black corners.
-void paint_tachometer_dial(cairo_t* cr, const Scale& scale);
+// below the pivot and black corners; the hub over the pivot is `hub` across
+// its radius.
+void paint_tachometer_dial(cairo_t* cr, const Scale& scale, double hub);
 
 }  // namespace art::flight

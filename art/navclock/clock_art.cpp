@@ -52,6 +52,9 @@ void paint_dial(cairo_t* cr, const Scale& minutes, const Scale& hours, const Box
     flight::draw_numeral(cr, hours, 0, "12", kNumeralRadius - 2, 26);
     flight::draw_label(cr, "QUARTZ", {cx, cy - 52}, 10);
     draw_display_window(cr, field);
+    // The window shows hours with their hundredths, not a time of day: 12.60
+    // is not 12:60.
+    flight::draw_label(cr, "HRS", {field.x - 12.0, field.centre_y()}, 8);
 
     // The setting knob in the lower left corner, outside the face, filling
     // most of its area.

@@ -51,11 +51,13 @@ std::vector<BitmapArt> tachometer_overlay_art(const GaugeSet& gauges) {
         const TachometerElements tachometer = tachometer_of(*gauge);
         const auto& needle = *reinterpret_cast<const gauge::Needle*>(tachometer.needle->record);
         const flight::Scale scale(needle);
+        const double pivot_x = needle.common.offset_x, pivot_y = needle.common.offset_y;
+        const double hub = flight::hub_reaching(pivot_x, kNeedleTail);
         // Wholly black: with the transparency flag the root draws nothing.
         art.push_back({gauge->root_bitmap, kDialSize, kDialSize, 8, paint_nothing});
-        art.push_back({tachometer.dial->bitmap, kDialSize, kDialSize, 8,
-                       [scale](cairo_t* cr) { flight::paint_tachometer_dial(cr, scale); }});
-        const double pivot_x = needle.common.offset_x, pivot_y = needle.common.offset_y;
+        art.push_back({tachometer.dial->bitmap, kDialSize, kDialSize, 8, [scale, hub](cairo_t* cr) {
+                           flight::paint_tachometer_dial(cr, scale, hub);
+                       }});
         art.push_back({tachometer.needle->bitmap, kNeedleWidth, kNeedleHeight, 8, [=](cairo_t* cr) {
                            flight::draw_needle(cr, pivot_x, pivot_y, kNeedleTail, kNeedleTip,
                                                kNeedleShaftWidth, 0);

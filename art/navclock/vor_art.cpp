@@ -234,8 +234,7 @@ std::vector<BitmapArt> vor1_art(const GaugeSet& gauges) {
              rounded_rectangle(cr, 4, 4, kGlideslopeWidth - 8, kGlideslopeHeight - 8, 2);
              set_colour(cr, kWhite);
              cairo_fill(cr);
-             flight::draw_label(cr, "GS", {kGlideslopeWidth / 2.0, kGlideslopeHeight / 2.0}, 10,
-                                flight::kFaceBlack);
+             // Plain: the face names the window GS beside it already.
          }},
     };
     for (int image = 0; image < 3; ++image)

@@ -84,15 +84,6 @@ void plain_text(cairo_t* cr, const std::string& text, double x, double baseline,
     cairo_show_text(cr, text.c_str());
 }
 
-// Text whose right end is at `right`.
-void right_text(cairo_t* cr, const std::string& text, double right, double baseline, double size) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    plain_text(cr, text, right - extents.x_advance, baseline, size, false);
-}
-
 // The compass housing: a dark case with the card's window.
 void compass(cairo_t* cr, const Frame& f) {
     soft_shadow(cr, [&](double shift) {
@@ -131,35 +122,33 @@ void console_path(cairo_t* cr, double wide_left, double narrow_left, double righ
     cairo_close_path(cr);
 }
 
-// The throttle and mixture: a console under the whole sweep of both pictures,
-// the slots their shafts run in and labels where no handle ever passes. In
-// the gauge's pixels the throttle picture (shaft at x 2) reaches from 77 left
-// to 81 right of the gauge's edge, down to 354 at idle and up to 70 at full
-// power, its shaft to 20; the mixture knob (shaft at x 165) covers x 127 to
-// 203 between y 38 (full rich) and 314 (lean). The console's left wing starts
-// below the instruments beside it.
+// The throttle and mixture: a console under the whole sweep of both grips,
+// the slots their shafts run in and labels where no grip ever passes. In the
+// gauge's pixels the throttle's grip spans x 8 to 92, from y 21 at full power
+// down to 283 at idle; the mixture knob x 125 to 157, from y 21 (full rich)
+// to 253 (lean). Each slot runs under its grip's middle.
 void controls(cairo_t* cr, const Frame& f) {
-    const double wide = f.x(-84), narrow = f.x(-14), right = f.x(190);
-    const double top = f.y(6), shoulder = f.y(48), bottom = f.y(356);
+    const double left = f.x(-6), right = f.x(172);
+    const double top = f.y(-24), bottom = f.y(310);
     soft_shadow(cr, [&](double shift) {
-        console_path(cr, wide + shift, narrow + shift, right + shift, top + shift, shoulder + shift,
+        console_path(cr, left + shift, left + shift, right + shift, top + shift, top + shift,
                      bottom + shift, 0);
     });
-    console_path(cr, wide, narrow, right, top, shoulder, bottom, 0);
-    systems::fill_shaded(cr, wide, top, right, bottom, kBevelLight, kBevelDark);
-    console_path(cr, wide, narrow, right, top, shoulder, bottom, 1.5);
+    console_path(cr, left, left, right, top, top, bottom, 0);
+    systems::fill_shaded(cr, left, top, right, bottom, kBevelLight, kBevelDark);
+    console_path(cr, left, left, right, top, top, bottom, 1.5);
     set_colour(cr, kPlate);
     cairo_fill(cr);
-    lit_guide(cr, f.x(-11), f.y(12), f.d(26), f.d(284), f.d(6));
-    slot(cr, f.x(-5), f.y(17), f.d(14), f.d(273));
-    lit_guide(cr, f.x(152), f.y(12), f.d(26), f.d(278), f.d(6));
-    slot(cr, f.x(158), f.y(17), f.d(14), f.d(267));
-    plain_text(cr, "THROTTLE", f.x(14), f.y(30), f.d(11), false);
-    plain_text(cr, "FULL", f.x(14), f.y(50), f.d(10), false);
-    plain_text(cr, "IDLE", f.x(86), f.y(330), f.d(10), false);
-    right_text(cr, "MIXTURE", f.x(148), f.y(30), f.d(11));
-    right_text(cr, "RICH", f.x(124), f.y(50), f.d(10));
-    plain_text(cr, "LEAN", f.x(165), f.y(336), f.d(10), true);
+    lit_guide(cr, f.x(38), f.y(14), f.d(24), f.d(276), f.d(6));
+    slot(cr, f.x(43), f.y(19), f.d(14), f.d(266));
+    lit_guide(cr, f.x(129), f.y(14), f.d(24), f.d(246), f.d(6));
+    slot(cr, f.x(134), f.y(19), f.d(14), f.d(236));
+    plain_text(cr, "THROTTLE", f.x(50), f.y(-8), f.d(11), true);
+    plain_text(cr, "FULL", f.x(50), f.y(12), f.d(9), true);
+    plain_text(cr, "IDLE", f.x(50), f.y(300), f.d(10), true);
+    plain_text(cr, "MIXTURE", f.x(141), f.y(-8), f.d(11), true);
+    plain_text(cr, "RICH", f.x(141), f.y(12), f.d(9), true);
+    plain_text(cr, "LEAN", f.x(141), f.y(272), f.d(10), true);
 }
 
 // The knob's plate with a lit guide round the slot its shaft is pulled along.
@@ -200,9 +189,9 @@ void fuel_selector(cairo_t* cr, const Frame& f) {
     plain_text(cr, "FUEL", f.x(120), f.y(196), f.d(17), true);
 }
 
-// A chrome ring the primer knob sits in.
+// A chrome ring the primer knob sits in, round its cap at rest.
 void primer(cairo_t* cr, const Frame& f) {
-    const double cx = f.x(36), cy = f.y(36), r = f.d(31);
+    const double cx = f.x(21), cy = f.y(21), r = f.d(23);
     soft_shadow(cr, [&](double shift) { cairo_arc(cr, cx + shift, cy + shift, r, 0, 2 * kPi); });
     cairo_pattern_t* ring = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
     cairo_pattern_add_color_stop_rgb(ring, 0, 0.80, 0.81, 0.82);
@@ -270,8 +259,19 @@ void trim_scale(cairo_t* cr, const Frame& f) {
     plain_text(cr, "NOSE UP", f.x(22), f.y(110), 8, true);
 }
 
+// The trim wheel's edge turns only while the trim moves and takes no click:
+// it is shown as a reading beside the trim mark, through a glazed window in a
+// screwed bezel, not as a wheel standing out of the panel.
 void trim_wheel(cairo_t* cr, const Frame& f) {
-    bevelled_plate(cr, f.box.x - 4, f.box.y - 4, f.box.width + 8, f.box.height + 8, 4, kSlot);
+    const double x = f.box.x, y = f.box.y, width = f.box.width, height = f.box.height;
+    bevelled_plate(cr, x - 9, y - 24, width + 18, height + 40, 5, kPlate);
+    for (const double sy : {y - 16, y + height + 8}) draw_screw(cr, x + width / 2, sy, 3);
+    rounded_rectangle(cr, x - 2, y - 2, width + 4, height + 4, 2);
+    set_colour(cr, kSlot);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
 }
 
 using Surround = void (*)(cairo_t*, const Frame&);
@@ -338,7 +338,8 @@ bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box) {
 }
 
 bool paint_position_placard(cairo_t* cr, const GaugeBox& box) {
-    return box.gauge == "Ostrel2!Fuel_Selector" && paint_gauge_surround(cr, box);
+    return (box.gauge == "Ostrel2!Fuel_Selector" || box.gauge == "Ostrel2!Controls") &&
+           paint_gauge_surround(cr, box);
 }
 
 void paint_gauge_label(cairo_t* cr, const GaugeBox& box) {

@@ -17,8 +17,9 @@ namespace art {
 bool paint_gauge_surround(cairo_t* cr, const GaugeBox& box);
 
 // Paints the placard naming the positions of a control whose picture shows
-// only its handle (the fuel selector's tanks) and answers true; false for
-// every other gauge.
+// only its handle (the fuel selector's tanks; the throttle and mixture's
+// console with their slots and ends) and answers true; false for every other
+// gauge.
 bool paint_position_placard(cairo_t* cr, const GaugeBox& box);
 
 // The engraved label under (or beside) a gauge, if it has one.

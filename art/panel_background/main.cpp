@@ -47,16 +47,6 @@ std::optional<std::uint32_t> window_button_ident(const std::string& gauge) {
     return ident;
 }
 
-// The invisible areas of Ostrel4 over the levers the panel paints.
-std::optional<art::LeverKind> lever_kind(const panel::GaugeEntry& entry) {
-    if (entry.module != "Ostrel4") return std::nullopt;
-    if (entry.gauge == "Flaps") return art::LeverKind::kFlaps;
-    if (entry.gauge == "Acelerador") return art::LeverKind::kThrottle;
-    if (entry.gauge == "Mescla") return art::LeverKind::kMixture;
-    if (entry.gauge == "Paso") return art::LeverKind::kPropeller;
-    return std::nullopt;
-}
-
 std::string title_of_ident(const panel::PanelConfig& config, std::uint32_t ident) {
     for (const panel::Window& window : config.windows)
         if (window.ident == ident) return window.title;
@@ -77,9 +67,11 @@ art::BackgroundPlan plan_for(const panel::PanelConfig& config, const panel::Wind
         if (const auto ident = window_button_ident(entry.gauge))
             plan.buttons.push_back(
                 {entry.x, entry.y, placed.width, placed.height, title_of_ident(config, *ident)});
-        else if (const auto lever = lever_kind(entry))
-            plan.levers.push_back({entry.x, entry.y, placed.width, placed.height, *lever});
-        else
+        else if (const auto lever = render::lever_area_of(entry)) {
+            // A lever a gauge of the window draws has its own console there.
+            if (render::host_drawn_lever(placed))
+                plan.levers.push_back({render::lever_area_box(placed), *lever});
+        } else
             plan.gauges.push_back(
                 {entry.module + "!" + entry.gauge, entry.x, entry.y, placed.width, placed.height});
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "image.h"
+#include "lever_layer.h"
 
 namespace art {
 
@@ -25,10 +26,10 @@ struct WindowButton {
 
 // The invisible drag areas over the engine control levers: the panel paints
 // the lever under each, in its slot on a quadrant.
-enum class LeverKind { kFlaps, kThrottle, kMixture, kPropeller };
+using LeverKind = render::Lever;
 
 struct LeverArea {
-    int x{}, y{}, width{}, height{};
+    render::AreaBox area{};  // the drag area, in the window's pixels
     LeverKind kind{};
 };
 

@@ -1,6 +1,7 @@
 #include "quadrant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "drawing.h"
@@ -52,9 +53,9 @@ void centred_text(cairo_t* cr, const std::string& text, double cx, double baseli
 // slot where a handle rides.
 void paint_lever(cairo_t* cr, const LeverArea& lever) {
     const LeverLook look = look_of(lever.kind);
-    const double cx = lever.x + lever.width / 2.0;
-    const double top = lever.y + 0.12 * lever.height;
-    const double bottom = lever.y + 0.80 * lever.height;
+    // The host draws the handle along the same travel (lever_layer.h).
+    const render::LeverTravel travel = render::lever_travel(lever.area);
+    const double cx = travel.x, top = travel.top, bottom = travel.bottom;
 
     lit_guide(cr, cx - 12, top - 12, 24, bottom - top + 24, 6);
     rounded_rectangle(cr, cx - 4, top - 4, 8, bottom - top + 8, 4);
@@ -84,14 +85,15 @@ void paint_lever(cairo_t* cr, const LeverArea& lever) {
 void paint_quadrant(cairo_t* cr, const std::vector<LeverArea>& levers) {
     if (levers.empty()) return;
     // One plate around every lever, a little larger than their areas.
-    int left = levers.front().x, top = levers.front().y;
-    int right = left + levers.front().width, bottom = top + levers.front().height;
+    render::AreaBox all = levers.front().area;
     for (const LeverArea& lever : levers) {
-        left = std::min(left, lever.x);
-        top = std::min(top, lever.y);
-        right = std::max(right, lever.x + lever.width);
-        bottom = std::max(bottom, lever.y + lever.height);
+        all.x0 = std::min(all.x0, lever.area.x0);
+        all.y0 = std::min(all.y0, lever.area.y0);
+        all.x1 = std::max(all.x1, lever.area.x1);
+        all.y1 = std::max(all.y1, lever.area.y1);
     }
+    const double left = std::floor(all.x0), top = std::floor(all.y0);
+    const double right = std::ceil(all.x1), bottom = std::ceil(all.y1);
     constexpr double kMargin = 10;
     rounded_rectangle(cr, left - kMargin, top - kMargin, right - left + 2 * kMargin,
                       bottom - top + 2 * kMargin, 12);

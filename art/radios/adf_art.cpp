@@ -14,9 +14,12 @@ constexpr int kFaceWidth = 500;
 constexpr int kFaceHeight = 111;
 constexpr int kKnobWidth = 51;
 constexpr int kKnobHeight = 52;
-constexpr double kKnobRadius = 18;
-constexpr double kKnobOffDegrees = -35;  // towards the OFF mark
-constexpr double kKnobOnDegrees = 60;    // turned up past VOL
+// The knob's centre lies in the gap between its two click areas: its pointer
+// stands nearly level, so that it lies in the OFF half at OFF and in the on
+// half when on.
+constexpr double kKnobRadius = 21;
+constexpr double kKnobOffDegrees = -80;  // towards the OFF mark
+constexpr double kKnobOnDegrees = 80;    // turned up towards VOL
 
 // Painted buttons without a function on this panel.
 constexpr const char* kButtons[] = {"ADF", "BFO", "FRQ", "FLT/ET", "SET/RST"};

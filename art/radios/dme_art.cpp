@@ -15,6 +15,9 @@ constexpr int kFaceWidth = 495;
 constexpr int kFaceHeight = 110;
 constexpr int kSlideWidth = 70;
 constexpr int kSlideHeight = 32;
+// The slider at OFF and on: each within the click area that moves it there
+// (image columns 5 to 24 and 30 to 49).
+constexpr double kSlideOff = 6, kSlideOn = 31, kSliderWidth = 17;
 constexpr int kLeverWidth = 17;
 constexpr int kLeverHeight = 38;
 
@@ -38,7 +41,7 @@ void paint_face(cairo_t* cr, const GaugeInfo& gauge) {
 
     const ElementInfo& slide = element_drawing(gauge, kDmeSlideOff);
     draw_label(cr, "OFF", slide.x + 14, slide.y - 7, 7);
-    draw_label(cr, "ON", slide.x + kSlideWidth - 14, slide.y - 7, 7);
+    draw_label(cr, "ON", slide.x + kSlideOn + kSliderWidth / 2.0, slide.y - 7, 7);
 
     const ElementInfo& lever = element_drawing(gauge, kDmeLeverR1);
     rounded_rectangle(cr, lever.x + 4, lever.y - 2, kLeverWidth - 8, kLeverHeight + 4, 3);
@@ -55,11 +58,11 @@ void paint_face(cairo_t* cr, const GaugeInfo& gauge) {
 
 void paint_slide(cairo_t* cr, bool on) {
     // The slot, then the slider at its end.
-    rounded_rectangle(cr, 4, 11, kSlideWidth - 8, 10, 5);
+    rounded_rectangle(cr, 4, 11, kSlideOn + kSliderWidth + 2 - 4, 10, 5);
     cairo_set_source_rgb(cr, 0.06, 0.06, 0.07);
     cairo_fill(cr);
-    const double x = on ? kSlideWidth - 30 : 6;
-    rounded_rectangle(cr, x, 5, 24, 22, 4);
+    const double x = on ? kSlideOn : kSlideOff;
+    rounded_rectangle(cr, x, 5, kSliderWidth, 22, 4);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 5, 0, 27);
     cairo_pattern_add_color_stop_rgb(shade, 0, 0.75, 0.76, 0.77);
     cairo_pattern_add_color_stop_rgb(shade, 1, 0.38, 0.39, 0.40);
@@ -68,7 +71,7 @@ void paint_slide(cairo_t* cr, bool on) {
     cairo_pattern_destroy(shade);
     cairo_set_source_rgb(cr, 0.25, 0.25, 0.26);
     cairo_set_line_width(cr, 1.0);
-    for (double ridge = x + 7; ridge < x + 18; ridge += 3.5) {
+    for (double ridge = x + 4; ridge < x + kSliderWidth - 3; ridge += 3.5) {
         cairo_move_to(cr, ridge, 9);
         cairo_line_to(cr, ridge, 23);
     }

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "control_parts.h"
 #include "flight/dial_art.h"
 #include "switch_parts.h"
 #include "systems/electrical_bitmaps.h"
@@ -148,8 +149,10 @@ std::vector<BitmapArt> warning_art(const GaugeSet& gauges) {
     return art;
 }
 
-std::vector<BitmapArt> toggle_switch_art(const GaugeSet&) {
-    const Box whole = {0, 0, kToggleWidth, kToggleHeight};
+// The lever is drawn in the square a click works in, so that its shaft and
+// ball, up or down, lie where a pilot's click takes.
+std::vector<BitmapArt> toggle_switch_art(const GaugeSet& gauges) {
+    const Box whole = child_area(gauge_named(gauges, "SWavionics"), 0).box;
     return {
         {kToggleBackground, kToggleWidth, kToggleHeight, 24, [](cairo_t*) {}},
         {kToggleDown, kToggleWidth, kToggleHeight, 8,

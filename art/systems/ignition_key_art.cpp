@@ -1,5 +1,8 @@
 // The ignition lock with its positions OFF, R, L, BOTH and START, and the key
-// in it at each position, turning clockwise about the lock's centre.
+// in it at each position, turning clockwise about the lock's centre. The lock
+// sits high in the picture and the key's bow stands above it, so that the key
+// a pilot takes hold of lies over the two areas that turn it, which end a
+// little below the lock's centre.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,9 +23,12 @@ constexpr int kKeyWidth = 47, kKeyHeight = 58;
 constexpr std::array<const char*, 5> kPositions = {"OFF", "R", "L", "BOTH", "START"};
 constexpr std::array<double, 5> kDegrees = {-60, -30, 0, 30, 60};  // clockwise from twelve
 constexpr double kMarkInner = 24, kMarkOuter = 28;
+// The bow's centre above the axis, and the axis in the key's picture: the bow
+// just fits below the picture's top edge at every angle.
+constexpr double kBowCentre = -12.5;
 // The names keep this far from the lock's centre, clear of the marks.
 constexpr double kNameClearance = kMarkOuter + 3;
-constexpr double kNameSize = 9.5;
+constexpr double kNameSize = 8.5;
 constexpr const char* kNameFont = "DejaVu Sans Condensed";
 // The outer names first: the inner ones rise above them where they would meet.
 constexpr std::array<std::size_t, 5> kPlacingOrder = {0, 4, 1, 3, 2};
@@ -31,10 +37,11 @@ double radians(double degrees) {
     return degrees * kTurn / 360;
 }
 
-// The key turns about the middle of its picture: that is the lock's centre.
+// The key turns about this point of its picture: that is the lock's centre.
 struct Pivot {
     double x, y;
 };
+constexpr Pivot kAxisInKey = {25, 19};
 
 // A name's ink box, centred on (x, y).
 struct NameBox {
@@ -120,19 +127,19 @@ void paint_lock(cairo_t* cr, Pivot centre) {
     cairo_fill(cr);
 }
 
-// The key's head seen end on: a flat bow towards `degrees`, a short stub on
-// the other side, and the keyhole slot it turns in.
+// The key's head seen end on: a flat bow towards `degrees` and the blade's
+// root in the keyhole; nothing of it reaches more than a pixel past the axis.
 void paint_key(cairo_t* cr, Pivot centre, double degrees) {
     cairo_save(cr);
     cairo_translate(cr, centre.x, centre.y);
     cairo_rotate(cr, radians(degrees));
     auto outline = [cr] {
-        cairo_move_to(cr, -3.5, 8);
-        cairo_line_to(cr, -3.5, -8);
-        cairo_line_to(cr, -7, -11);
-        cairo_arc(cr, 0, -14, 7, radians(-180 - 30), radians(30));
-        cairo_line_to(cr, 3.5, -8);
-        cairo_line_to(cr, 3.5, 8);
+        cairo_move_to(cr, -3, 1);
+        cairo_line_to(cr, -3, -7);
+        cairo_line_to(cr, -6, -10);
+        cairo_arc(cr, 0, kBowCentre, 6.5, radians(-180 - 30), radians(30));
+        cairo_line_to(cr, 3, -7);
+        cairo_line_to(cr, 3, 1);
         cairo_close_path(cr);
     };
     outline();
@@ -141,7 +148,7 @@ void paint_key(cairo_t* cr, Pivot centre, double degrees) {
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgb(cr, 0.25, 0.20, 0.08);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, -15, 2.2, 0, kTurn);  // the hole for the key ring
+    cairo_arc(cr, 0, kBowCentre - 0.5, 2, 0, kTurn);  // the hole for the key ring
     cairo_set_source_rgb(cr, 0.10, 0.10, 0.11);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -151,7 +158,7 @@ void paint_key(cairo_t* cr, Pivot centre, double degrees) {
 
 std::vector<BitmapArt> ignition_key_art(const GaugeSet& gauges) {
     const ElementInfo& key = element_drawing(gauge_named(gauges, "start"), kIgnitionKeyOff);
-    const Pivot in_key = {kKeyWidth / 2.0, kKeyHeight / 2.0};
+    const Pivot in_key = kAxisInKey;
     const Pivot in_lock = {key.x + in_key.x, key.y + in_key.y};
     std::vector<BitmapArt> art = {
         {kIgnitionLock, kLockWidth, kLockHeight, 8,

@@ -130,8 +130,9 @@ void paint_strip(cairo_t* cr, const GaugeInfo& gauge, StripRow row) {
     draw_thumbwheel(cr, wheel, false);
     vertical_text(cr, "PANEL LIGHTS", wheel.right() + 9, wheel.centre_y(), 7);
 
+    // The strobe toggle itself is its icon's: a lever painted here would
+    // show a second ball below the icon's when the switch is up.
     const Box strobe = icon_box(gauge, kStrobeOff, kLeverSize, kLeverHeight);
-    draw_toggle_lever(cr, strobe, false);
     draw_text(cr, "STROB", strobe.centre_x(), strobe.bottom() + 14, 8, kLegend);
     draw_text(cr, "LIGHTS", strobe.centre_x(), strobe.bottom() + 25, 8, kLegend);
 }

@@ -255,7 +255,7 @@
     X(kClockDisplay, 0xAB60, "clock display")                                             \
     /* Navigation instruments. */                                                         \
     X(kVor1Indicator, 0xAB72, "VOR 1 indicator")                                          \
-    X(kVor1CourseKnob, 0xAB73, "VOR 1 course knob")                                       \
+    X(kVor1CourseKnob, 0xAB73, "VOR course knob (OBS)")                                    \
     X(kVor2Indicator, 0xAB74, "VOR 2 indicator")                                          \
     X(kVor2CourseKnob, 0xAB75, "VOR 2 course knob")                                       \
     X(kAdfIndicator, 0xAB00, "ADF bearing indicator")                                     \

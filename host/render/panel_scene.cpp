@@ -165,6 +165,13 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
                              scale * gauge.width / gauge.own_width,
                              scale * gauge.height / gauge.own_height};
         renderer_.look(*gauge.placement, view, options, slot.next);
+        // The lever the host draws goes over its area's own (black) picture.
+        if (const std::optional<Lever> lever = host_drawn_lever(gauge)) {
+            const LeverTravel travel = lever_travel(lever_area_box(gauge));
+            const double value = host_.variables().number(lever_token(*lever));
+            slot.next.push_back(lever_look(lever_handle(*lever, travel, scale, lighting), travel,
+                                           lever_lift(*lever, value), scale));
+        }
         if (frame.whole_) continue;
         if (slot.next.size() != slot.shown.size()) {
             frame.whole_ = true;
@@ -208,6 +215,18 @@ const std::vector<Box>& PanelScene::paint_frame(WindowFrame& frame, const Render
     cairo_surface_flush(image.surface());
     for (WindowFrame::GaugeSlot& slot : frame.slots_) std::swap(slot.shown, slot.next);
     return frame.damage_;
+}
+
+const Image& PanelScene::lever_handle(Lever lever, const LeverTravel& travel, double scale,
+                                      Lighting lighting) {
+    const auto key = std::make_tuple(lever, travel.handle_width, scale, lighting);
+    auto found = lever_handles_.find(key);
+    if (found == lever_handles_.end()) {
+        Image handle = paint_lever_handle(lever, travel, scale);
+        light_image(handle, lighting);
+        found = lever_handles_.emplace(key, std::move(handle)).first;
+    }
+    return found->second;
 }
 
 Image PanelScene::draw_all(const RenderOptions& options) {

@@ -6,10 +6,12 @@
 #include <map>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gauge_renderer.h"
 #include "host.h"
+#include "lever_layer.h"
 #include "panel_config.h"
 #include "panel_placement.h"
 #include "window_frame.h"
@@ -60,6 +62,10 @@ class PanelScene {
     // The window's background bitmap, read once; null for none.
     const Image* background(const panel::Window& window);
     Image backdrop(const panel::Window& window, int width, int height, Lighting lighting);
+    // The handle of a lever the host draws (lever_layer.h), painted once for
+    // each size, scale and lighting.
+    const Image& lever_handle(Lever lever, const LeverTravel& travel, double scale,
+                              Lighting lighting);
 
     host::Host& host_;
     const panel::PanelConfig& config_;
@@ -67,6 +73,7 @@ class PanelScene {
     host::PanelPlacement placed_;
     std::vector<std::string> problems_;
     std::map<const panel::Window*, Image> backgrounds_;
+    std::map<std::tuple<Lever, double, double, Lighting>, Image> lever_handles_;
 };
 
 // Host errors logged from index `since` on, each beginning with `alias` (the

@@ -88,11 +88,16 @@ TEST_F(ControlsArtwork, SelectorHandlePointsIntoTheAreaOfItsTank) {
 }
 
 TEST_F(ControlsArtwork, PulledPrimerCapLiesLowerRightOfTheCapAtRest) {
-    // The cap at rest fills the top left corner's middle, the pulled one the
-    // bottom right's.
-    EXPECT_GT(opaque_in(0x157, 20, 20, 30, 30), 90);
-    EXPECT_EQ(opaque_in(0x157, 50, 50, 70, 70), 0);
-    EXPECT_GT(opaque_in(0x158, 40, 40, 50, 50), 90);
+    // The cap at rest fills the middle of the top left, the pulled one lies
+    // lower right of it; both inside the 50-pixel square a click works in,
+    // the picture's last 20 columns and rows bare.
+    EXPECT_GT(opaque_in(0x157, 15, 15, 25, 25), 90);
+    EXPECT_EQ(opaque_in(0x157, 35, 35, 50, 50), 0);
+    EXPECT_GT(opaque_in(0x158, 28, 28, 38, 38), 90);
+    for (const std::uint32_t id : {0x157u, 0x158u}) {
+        EXPECT_EQ(opaque_in(id, 50, 0, 70, 70), 0) << std::hex << id;
+        EXPECT_EQ(opaque_in(id, 0, 50, 50, 70), 0) << std::hex << id;
+    }
 }
 
 TEST_F(ControlsArtwork, KeyShowsFiveDifferentAngles) {

@@ -34,9 +34,12 @@ const std::set<std::pair<std::string, std::string>> kIntendedOverlaps = {
     {"Ostrel1!Vor2", "Ostrel1!Rpm2"},
 };
 
-// Invisible drag areas over levers the background paints: they draw nothing,
-// so their boxes are as narrow as the lever slots beside each other allow.
-const std::set<std::string> kFreeShaped = {"Ostrel4!Acelerador", "Ostrel4!Mescla", "Ostrel4!Paso"};
+// Invisible drag areas over levers: they draw nothing, so their boxes are
+// shaped to put their areas where the levers are, and may lie over another
+// gauge's box (Controls' levers, whose areas they continue). That their areas
+// overlap no other gauge's is the control geometry test's.
+const std::set<std::string> kFreeShaped = {"Ostrel4!Flaps", "Ostrel4!Acelerador", "Ostrel4!Mescla",
+                                           "Ostrel4!Paso"};
 
 struct Rectangle {
     int x, y, width, height;
@@ -177,6 +180,9 @@ TEST_F(DefaultPanel, NoTwoGaugesOfAWindowOverlapUnlessIntended) {
         for (std::size_t b = a + 1; b < gauges.size(); ++b) {
             if (gauges[a].window != gauges[b].window) continue;
             if (!rectangle_of(gauges[a]).overlaps(rectangle_of(gauges[b]))) continue;
+            if (kFreeShaped.contains(name_of(gauges[a])) ||
+                kFreeShaped.contains(name_of(gauges[b])))
+                continue;
             const std::pair names(name_of(gauges[a]), name_of(gauges[b]));
             if (kIntendedOverlaps.contains(names)) {
                 overlaps_seen.insert(names);

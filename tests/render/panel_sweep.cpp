@@ -210,31 +210,33 @@ render::Image LoadedPanel::backdrop(const panel::Window& window) {
 }
 
 void LoadedPanel::sweep(const panel::Window& window, const Visitor& visit) {
-    for (const PanelWindowGauge& gauge : gauges_of(window)) {
-        host::Placement& placement = *gauge.placed->placement;
-        for (std::size_t at = 0; at < placement.elements().size(); ++at) {
-            host::ElementState& state = placement.elements()[at];
-            const std::vector<Position> positions = sweep_positions(state, problems_);
-            const auto values = state.values;
-            const auto image = state.image;
-            const bool hidden = state.hidden;
-            for (const Position& position : positions) {
-                state.values = position.values;
-                state.image = position.image;
-                state.hidden = false;
-                const render::WindowFrame& frame = paint(window);
-                visit(gauge, state, position, frame.looks(gauge.slot).at(at));
-            }
-            state.values = values;
-            state.image = image;
-            state.hidden = hidden;
-        }
-    }
+    for (const PanelWindowGauge& gauge : gauges_of(window))
+        for (std::size_t at = 0; at < gauge.placed->placement->elements().size(); ++at)
+            sweep_element(window, gauge, at, visit);
     paint(window);
 }
 
-void visit_opaque_pixels(const render::ElementLook& look, int min_alpha,
-                         const std::function<void(int x, int y)>& visit) {
+void LoadedPanel::sweep_element(const panel::Window& window, const PanelWindowGauge& gauge,
+                                std::size_t at, const Visitor& visit) {
+    host::ElementState& state = gauge.placed->placement->elements()[at];
+    const std::vector<Position> positions = sweep_positions(state, problems_);
+    const auto values = state.values;
+    const auto image = state.image;
+    const bool hidden = state.hidden;
+    for (const Position& position : positions) {
+        state.values = position.values;
+        state.image = position.image;
+        state.hidden = false;
+        const render::WindowFrame& frame = paint(window);
+        visit(gauge, state, position, frame.looks(gauge.slot).at(at));
+    }
+    state.values = values;
+    state.image = image;
+    state.hidden = hidden;
+}
+
+void visit_look_pixels(const render::ElementLook& look,
+                       const std::function<void(int x, int y, std::uint32_t argb)>& visit) {
     if (!look.drawn() || look.box.empty()) return;
     const render::Box& box = look.box;
     render::Image picture(box.width(), box.height());
@@ -251,9 +253,15 @@ void visit_opaque_pixels(const render::ElementLook& look, int min_alpha,
     const int stride = cairo_image_surface_get_stride(picture.surface());
     for (int y = 0; y < box.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < box.width(); ++x)
-            if (static_cast<int>(row[x] >> 24) >= min_alpha) visit(box.x0 + x, box.y0 + y);
+        for (int x = 0; x < box.width(); ++x) visit(box.x0 + x, box.y0 + y, row[x]);
     }
+}
+
+void visit_opaque_pixels(const render::ElementLook& look, int min_alpha,
+                         const std::function<void(int x, int y)>& visit) {
+    visit_look_pixels(look, [&](int x, int y, std::uint32_t argb) {
+        if (static_cast<int>(argb >> 24) >= min_alpha) visit(x, y);
+    });
 }
 
 std::string gauge_name(const PanelWindowGauge& gauge) {

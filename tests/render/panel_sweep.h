@@ -86,6 +86,10 @@ class LoadedPanel {
         std::function<void(const PanelWindowGauge& gauge, const host::ElementState& element,
                            const Position& position, const render::ElementLook& look)>;
     void sweep(const panel::Window& window, const Visitor& visit);
+    // The same for one element of one gauge of the window (`at` in its
+    // placement's elements); the window is not painted again afterwards.
+    void sweep_element(const panel::Window& window, const PanelWindowGauge& gauge, std::size_t at,
+                       const Visitor& visit);
 
     // Sweep problems noted so far (unknown slider ranges).
     const std::vector<std::string>& problems() const { return problems_; }
@@ -105,6 +109,10 @@ class LoadedPanel {
 // picture's coordinates (which may lie outside the window); `visit(x, y)` for each.
 void visit_opaque_pixels(const render::ElementLook& look, int min_alpha,
                          const std::function<void(int x, int y)>& visit);
+// Every pixel of the look's box with what the look paints there, premultiplied
+// ARGB (0 where it paints nothing).
+void visit_look_pixels(const render::ElementLook& look,
+                       const std::function<void(int x, int y, std::uint32_t argb)>& visit);
 
 // The name a gauge goes by in messages: its placement alias.
 std::string gauge_name(const PanelWindowGauge& gauge);

@@ -70,16 +70,16 @@ radios=$(window "Radios")
 sleep 0.5
 click "$radios" 68 276                     # COM 1 power on
 click "$radios" 122 231                    # COM 1 transfer
-# The throttle area of the levers (1000,335 to 1090,535 on the window): in
+# The throttle area of the levers (1000,355 to 1090,555 on the window): in
 # its middle, from 100 pixels below the area's top to 50 below. On a loaded
 # machine a warped pointer's motion is now and then not seen while the button
 # is down (the press is); the drag is tried again then, up to three times.
 # The viewer reads the X events in its own time (slowly under the sanitizers),
 # and a quit must not overtake them.
 for _ in 1 2 3; do
-  xdotool mousemove --window "$lower" 1040 435 mousedown 1
+  xdotool mousemove --window "$lower" 1040 455 mousedown 1
   sleep 0.2
-  xdotool mousemove --window "$lower" 1040 385
+  xdotool mousemove --window "$lower" 1040 405
   sleep 0.2
   xdotool mouseup 1
   for _ in $(seq 50); do
