@@ -45,6 +45,10 @@ struct ServerOptions {
     std::size_t max_clients = 16;
     // One line per browser that comes, goes or is refused, and why.
     std::ostream* log = nullptr;
+    // Called at the start of each handler with its name ("accept", "request",
+    // "join", "message", "written", "catch-up", "update"), for tests that make
+    // one throw; null in the program.
+    std::function<void(std::string_view handler)> fault;
 };
 
 class PanelServer {
@@ -65,9 +69,8 @@ class PanelServer {
     void run();
     void stop();
 
-    class Impl;  // what the server's connections see of it
-
   private:
+    class Impl;
     std::unique_ptr<Impl> impl_;
 };
 

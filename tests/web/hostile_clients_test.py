@@ -24,6 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serve_process import LargestResident, Server  # noqa: E402
+from painted_windows import PaintedWindows  # noqa: E402
 from ws_client import (BINARY, TEXT, Closed, HandshakeRefused, Watcher,  # noqa: E402
                        WebSocket, frame)
 
@@ -134,7 +135,8 @@ def paths_outside_the_page(server, watcher, panel):
                  "/.%2e/.%2e/etc/passwd", "/\\..\\..\\etc\\passwd"]:
         with Case(server, watcher, f"GET {path}", None):
             status, answer, _ = exchange(
-                server.port, f"GET {path} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
+                server.port, f"GET {path} HTTP/1.1\r\nHost: 127.0.0.1:{server.port}\r\n"
+                "Connection: close\r\n\r\n"
                 .encode(), seconds=5)
             check(status == 404, f"GET {path}: answered {status}, not 404")
             check(not any(secret in answer for secret in secrets),
@@ -224,12 +226,127 @@ def tokens(server, watcher):
     for name, path in [("no token", "/ws"), ("a wrong token", "/ws?token=hostile-test-tokem"),
                        ("an empty token", "/ws?token="), ("the token twice, wrong first",
                                                           f"/ws?token=x&token={TOKEN}")]:
-        with Case(server, watcher, f"a WebSocket with {name}", "refused: a token is needed"):
+        with Case(server, watcher, f"a WebSocket with {name}", "refused GET /ws: a token is needed"):
             try:
                 WebSocket(server.port, path).close()
                 check(False, f"a WebSocket with {name} was let in")
             except HandshakeRefused as refused:
                 check(refused.status == 403, f"a WebSocket with {name}: {refused}")
+
+
+def foreign_names(server, watcher):
+    """Another site's page, or a name a hostile DNS points at 127.0.0.1."""
+    port = server.port
+    for name, path, host in [("the page under a foreign name", "/", f"rebind.example:{port}"),
+                             ("the script under a foreign name", "/panel.js", "rebind.example"),
+                             ("the page for another port", "/", "127.0.0.1:1"),
+                             ("the page without a Host", "/", None),
+                             ("a Host of nothing but a port", "/", f":{port}")]:
+        head = "" if host is None else f"Host: {host}\r\n"
+        with Case(server, watcher, name, r"refused GET /\S*: (no Host|Host '.*' is not this)"):
+            status, _, _ = exchange(server.port, f"GET {path}?token={TOKEN} HTTP/1.1\r\n{head}"
+                                    "Connection: close\r\n\r\n".encode())
+            check(status == 403 or (host is None and status == 400),
+                  f"{name}: answered {status}, not 403")
+    for name, headers in [
+            ("a WebSocket from another origin", {"Origin": "http://127.0.0.1:1"}),
+            ("a WebSocket from a sandboxed page", {"Origin": "null"}),
+            ("a WebSocket without an Origin", {"Origin": None}),
+            ("a WebSocket under a foreign name",
+             {"Host": f"rebind.example:{port}", "Origin": f"http://rebind.example:{port}"})]:
+        with Case(server, watcher, name, r"refused GET /ws: (Host|Origin|a WebSocket without)"):
+            try:
+                WebSocket(port, f"/ws?token={TOKEN}", headers=headers).close()
+                check(False, f"{name} was let in")
+            except HandshakeRefused as refused:
+                check(refused.status == 403, f"{name}: {refused}")
+    with Case(server, watcher, "a WebSocket of the page opened as localhost", "joined"):
+        WebSocket(port, f"/ws?token={TOKEN}", headers={
+            "Host": f"localhost:{port}", "Origin": f"http://LOCALHOST:{port}"}).close()
+
+
+def painting_watcher(port, ws=None):
+    painted = PaintedWindows()
+    watcher = Watcher(port, f"/ws?token={TOKEN}", ws=ws, on_text=painted.on_text,
+                      on_picture=lambda now, header, payload: painted.on_picture(payload))
+    return watcher, painted
+
+
+def open_windows(watcher):
+    """The windows open as the watcher last heard."""
+    open_now = []
+    for text in list(watcher.texts):
+        found = re.search(r'"open":\[([\d,]*)\]', text)
+        if found:
+            open_now = [int(n) for n in found.group(1).split(",") if n]
+    return open_now
+
+
+def quiet(watchers, seconds=2, limit=60):
+    """Waits until none of the watchers has had a picture for `seconds`."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        if all(time.monotonic() - w.last_picture > seconds for w in watchers):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def fallen_behind(gaugehost, panel):
+    """One client keeps up and operates the panel; another stops reading for 20 s
+    with a large receive buffer, then reads. Their windows must end the same, as
+    must those of a client that comes last."""
+    name = "a client that fell behind catches up"
+    server = Server(gaugehost, panel, "--aircraft", "table", "--token", TOKEN)
+    keeper = slow = late = None
+    try:
+        keeper, kept = painting_watcher(server.port)
+        check(keeper.wait_for(lambda: keeper.pictures > 0, 20), f"{name}: no first picture")
+        # A second operator: each browser's toggles are bounded by their cost.
+        helper = Watcher(server.port, f"/ws?token={TOKEN}")
+        slow_ws = WebSocket(server.port, f"/ws?token={TOKEN}", read_buffer=1024 * 1024)
+        started = time.monotonic()
+        step = 0
+        while time.monotonic() - started < IDLE_TIMEOUT:
+            keeper.send(f"toggle {WINDOWS[step % len(WINDOWS)]}")
+            helper.send(f"toggle {WINDOWS[(step + 2) % len(WINDOWS)]}")
+            if step % 2:
+                keeper.send("down 1 114 205")  # COM 1's transfer, when the stack is open
+                keeper.send("up")
+            if step % 8 == 0:
+                slow_ws.send_text("point 0 1 1")  # talks, so it is not idle; reads nothing
+            step += 1
+            time.sleep(0.2)
+        helper.close()
+        time.sleep(0.5)
+        for window in (1, 3):  # some windows open at the end, the radio stack among them
+            if window not in open_windows(keeper):
+                keeper.send(f"toggle {window}")
+        slow, painted = painting_watcher(server.port, ws=slow_ws)
+        check(quiet([keeper, slow]), f"{name}: the pictures did not stop")
+        late, late_painted = painting_watcher(server.port)
+        check(late.wait_for(lambda: late.pictures > 0, 20), f"{name}: the late client got nothing")
+        quiet([late])
+        print(f"{name}: {2 * step} toggles; pictures: {keeper.pictures} "
+              f"({keeper.received_bytes / 2 ** 20:.1f} MiB) to the one that kept up, "
+              f"{slow.pictures} ({slow.received_bytes / 2 ** 20:.1f} MiB) to the one that fell "
+              "behind")
+        check(slow.closed is None, f"{name}: the slow client was closed: {slow.closed}")
+        check(slow.pictures < keeper.pictures,
+              f"{name}: the slow client was sent every picture; it never fell behind")
+        open_now = open_windows(keeper)
+        check(len(open_now) > 1, f"{name}: only {open_now} open at the end")
+        for window in open_now:
+            check(kept.pixels(window) == painted.pixels(window),
+                  f"{name}: window {window} differs between the two clients")
+            check(kept.pixels(window) == late_painted.pixels(window),
+                  f"{name}: window {window} differs for a client that came last")
+        print(f"ok: {name} (windows {open_now} the same for all three)")
+    finally:
+        for client in (keeper, slow, late):
+            if client is not None:
+                client.close()
+        server.stop()
 
 
 def main():
@@ -319,8 +436,10 @@ def main():
             check(REQUEST_TIMEOUT - 1 < waited < REQUEST_TIMEOUT + 4,
                   f"the silent connection was closed after {waited:.1f} s")
 
+        foreign_names(server, watcher)
         browser_places(server, watcher)
         tokens(server, watcher)
+        fallen_behind(gaugehost, panel)
 
         time.sleep(1)
         files_after = server.open_files()
