@@ -18,6 +18,7 @@ client still gets pictures, and the server's log names the reason.
 import os
 import re
 import socket
+import subprocess
 import sys
 import threading
 import time
@@ -265,6 +266,82 @@ def foreign_names(server, watcher):
             "Host": f"localhost:{port}", "Origin": f"http://LOCALHOST:{port}"}).close()
 
 
+def costs(server, watcher):
+    """A toggle (a whole window to every browser) costs more than a move."""
+    path = f"/ws?token={TOKEN}"
+    for name, message, count, closed_expected in [
+            ("a burst of 200 pointer moves", b"move 1 1", 200, False),
+            ("a burst of 20 window toggles", b"toggle 4", 20, True)]:
+        with Case(server, watcher, name, "closed: too many messages" if closed_expected else None):
+            client = WebSocket(server.port, path)
+            client.send_raw(b"".join(frame(TEXT, message) for _ in range(count)))
+            ended = None
+            deadline = time.time() + 3
+            try:
+                while time.time() < deadline:
+                    client.receive()
+            except Closed as closing:
+                ended = closing
+            except socket.timeout:
+                pass
+            client.close()
+            check((ended is not None) == closed_expected,
+                  f"{name}: {'closed' if ended else 'kept'}, expected the opposite")
+    if watcher.texts and '"open":[0,4]' in watcher.texts[-1]:
+        watcher.send("toggle 4")
+
+
+def connections_per_address(server, watcher):
+    """Connections before a token are capped for each address; others still come in."""
+    with Case(server, watcher, "17 idle connections from one address",
+              "refused: too many connections before a token"):
+        held = [socket.create_connection(("127.0.0.1", server.port)) for _ in range(16)]
+        try:
+            time.sleep(0.3)
+            status, _, ended = exchange(server.port, b"GET / HTTP/1.1\r\n\r\n", seconds=3)
+            check(status is None and ended != "timeout",
+                  f"the 17th connection from one address was served: {status} {ended}")
+            other = socket.socket()
+            other.bind(("127.0.0.2", 0))
+            other.settimeout(5)
+            other.connect(("127.0.0.1", server.port))
+            other.sendall(f"GET /panel.css HTTP/1.1\r\nHost: 127.0.0.1:{server.port}\r\n"
+                          "Connection: close\r\n\r\n".encode())
+            answer = other.recv(100)
+            other.close()
+            check(answer.startswith(b"HTTP/1.1 200"),
+                  f"another address was refused while one held its share: {answer!r}")
+        finally:
+            for connection in held:
+                connection.close()
+
+
+def out_of_descriptors(server, watcher):
+    """When accepting fails, the server waits rather than spins, and recovers."""
+    with Case(server, watcher, "accepting with no descriptor left",
+              "cannot take a connection: .*trying again in"):
+        pid = server.process.pid
+        limit = server.open_files() + 2
+        subprocess.run(["prlimit", f"--pid={pid}", f"--nofile={limit}:"], check=True)
+        held = []
+        try:
+            for _ in range(8):
+                held.append(socket.create_connection(("127.0.0.1", server.port)))
+            cpu = server.cpu_seconds()
+            time.sleep(3)
+            spent = server.cpu_seconds() - cpu
+            print(f"out of descriptors: the server used {spent:.2f} s of CPU in 3 s")
+            check(spent < 1.0, f"the server spun while out of descriptors: {spent:.2f} s")
+        finally:
+            for connection in held:
+                connection.close()
+            subprocess.run(["prlimit", f"--pid={pid}", "--nofile=1024:"], check=True)
+        time.sleep(1.5)
+        late = Watcher(server.port, f"/ws?token={TOKEN}")
+        check(late.wait_for(lambda: late.pictures > 0, 10), "no browser got in after")
+        late.close()
+
+
 def painting_watcher(port, ws=None):
     painted = PaintedWindows()
     watcher = Watcher(port, f"/ws?token={TOKEN}", ws=ws, on_text=painted.on_text,
@@ -437,6 +514,9 @@ def main():
                   f"the silent connection was closed after {waited:.1f} s")
 
         foreign_names(server, watcher)
+        costs(server, watcher)
+        connections_per_address(server, watcher)
+        out_of_descriptors(server, watcher)
         browser_places(server, watcher)
         tokens(server, watcher)
         fallen_behind(gaugehost, panel)
