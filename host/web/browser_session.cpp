@@ -59,7 +59,13 @@ void BrowserSession::send(const OutgoingPtr& message) {
         close(websocket::close_code::policy_error, "cannot keep up");
         return;
     }
-    pump();
+    // A whole window that cannot be encoded for this browser ends this browser,
+    // not the update that sends to all of them.
+    try {
+        pump();
+    } catch (const std::exception& failure) {
+        fail("sending", failure);
+    }
 }
 
 void BrowserSession::pump() {
