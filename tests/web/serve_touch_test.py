@@ -94,6 +94,44 @@ def one_screen(driver, server, events, areas, operator, label, width, height):
         browser.close()
 
 
+def pinch(driver, server, events):
+    """Two fingers zoom the page at least 2.5 times around them; the second
+    finger, though it lands on a switch, presses nothing."""
+    browser = driver.browser(1024, 768, touch=True)
+    try:
+        page = PanelPage(browser, server.url)
+        first = page.screen_point(0, 780, 640)   # the panel's face between gauges
+        second = page.screen_point(0, 719, 791)  # the avionics master switch
+        middle = [(a + b) / 2 for a, b in zip(first, second)]
+        before = lines(events)
+
+        def finger(name, start):
+            away = [middle[i] + 6 * (start[i] - middle[i]) for i in (0, 1)]
+            return {"type": "pointer", "id": name, "parameters": {"pointerType": "touch"},
+                    "actions": [{"type": "pointerMove", "duration": 0, "x": int(start[0]),
+                                 "y": int(start[1])},
+                                {"type": "pause", "duration": 30 if name == "second" else 0},
+                                {"type": "pointerDown", "button": 0},
+                                {"type": "pointerMove", "duration": 600, "x": int(away[0]),
+                                 "y": int(away[1])},
+                                {"type": "pointerUp", "button": 0}]}
+        driver.call("POST", f"{browser.base}/actions",
+                    {"actions": [finger("first", first), finger("second", second)]})
+        time.sleep(1)
+        scale, left, top, width, height = browser.run(
+            "const v = visualViewport; return [v.scale, v.offsetLeft, v.offsetTop, v.width, "
+            "v.height];")
+        print(f"a pinch: the page at {scale:.2f} times, showing {left:.0f},{top:.0f} "
+              f"{width:.0f}x{height:.0f}")
+        check(scale >= 2.5, f"a pinch enlarged the page only {scale:.2f} times")
+        check(left <= middle[0] <= left + width and top <= middle[1] <= top + height,
+              "the pinch did not zoom around the fingers")
+        time.sleep(0.5)
+        check(lines(events) == before, "a finger of the pinch pressed a gauge")
+    finally:
+        browser.close()
+
+
 def portrait_and_one_window(driver, server, operator):
     browser = driver.browser(768, 1024, touch=True)
     try:
@@ -155,6 +193,7 @@ def main():
             for label, width, height in SCREENS:
                 one_screen(driver, server, events, areas, operator, label, width, height)
             portrait_and_one_window(driver, server, operator)
+            pinch(driver, server, events)
         finally:
             operator.close()
             server.stop()
