@@ -73,6 +73,12 @@ class Reader {
         if (lower(name) == "window titles") {
             kind_ = SectionKind::kTitles;
         } else if (const auto number = numbered(name, "window")) {
+            if (*number > kLastWindowNumber) {
+                problem("section [" + name + "]: window numbers run 0 to " +
+                        std::to_string(kLastWindowNumber) + "; its lines are skipped");
+                kind_ = SectionKind::kUnknown;
+                return;
+            }
             if (config_.window(*number) != nullptr) {
                 problem("section [" + name + "] appears twice; its second part is skipped");
                 kind_ = SectionKind::kUnknown;

@@ -51,8 +51,12 @@ struct Size {
     int height = 0;
 };
 
+// Window numbers run 0 to this, everywhere: a picture for a browser carries
+// its window's number in 16 bits.
+inline constexpr int kLastWindowNumber = 65535;
+
 struct Window {
-    int number = 0;  // NN of [WindowNN]
+    int number = 0;  // NN of [WindowNN], 0 to kLastWindowNumber
     std::string title;
     std::string background_file;  // file=, relative to the configuration's folder
     std::optional<Size> size;     // size_mm=

@@ -3,10 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "panel_config.h"
+
 namespace web {
 namespace {
 
-constexpr int kLastWindow = 999;
 constexpr double kFarthest = 100000;
 
 // The message's words; at most `limit` + 1, so that one too many is seen.
@@ -26,7 +27,7 @@ std::vector<std::string_view> split_words(std::string_view text, std::size_t lim
 bool read_window(std::string_view word, int& window) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), window);
     return error == std::errc{} && end == word.data() + word.size() && window >= 0 &&
-           window <= kLastWindow;
+           window <= panel::kLastWindowNumber;
 }
 
 bool read_coordinate(std::string_view word, double& value) {
@@ -38,7 +39,7 @@ bool read_coordinate(std::string_view word, double& value) {
 }  // namespace
 
 std::variant<BrowserMessage, std::string> parse_browser_message(std::string_view text) {
-    const std::vector<std::string_view> words = split_words(text, 4);
+    const std::vector<std::string_view> words = split_words(text, 5);
     if (words.empty()) return std::string("an empty message");
     const std::string_view verb = words[0];
     const auto wants = [&](std::size_t count) { return words.size() == count + 1; };
@@ -47,10 +48,13 @@ std::variant<BrowserMessage, std::string> parse_browser_message(std::string_view
         int window = 0;
         double x = 0;
         double y = 0;
-        if (!wants(3) || !read_window(words[1], window) || !read_coordinate(words[2], x) ||
-            !read_coordinate(words[3], y))
+        double reach = 0;
+        const bool reaching = verb == "down" && wants(4);
+        if ((!wants(3) && !reaching) || !read_window(words[1], window) ||
+            !read_coordinate(words[2], x) || !read_coordinate(words[3], y) ||
+            (reaching && (!read_coordinate(words[4], reach) || reach < 0 || reach > kLongestReach)))
             return bad;
-        if (verb == "down") return PointerDown{window, x, y};
+        if (verb == "down") return PointerDown{window, x, y, reach};
         return PointerRest{window, x, y};
     }
     if (verb == "move") {

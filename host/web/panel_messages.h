@@ -2,6 +2,8 @@
 //
 // The browser sends short text messages, one command each, words apart:
 //   down W X Y    the pointer pressed on window W at picture point (X, Y)
+//   down W X Y R  a finger pressed there: a click area within R picture
+//                 units of it is pressed when none is under it
 //   move X Y      the pressed pointer moved (picture point of the same window)
 //   up            the pointer let go
 //   point W X Y   the pointer rests there: the server answers with a "point"
@@ -27,7 +29,9 @@ struct PointerDown {
     int window = 0;
     double x = 0;
     double y = 0;
+    double reach = 0;  // 0 to kLongestReach
 };
+inline constexpr double kLongestReach = 200;
 struct PointerMove {
     double x = 0;
     double y = 0;
@@ -45,7 +49,8 @@ struct ToggleWindow {
 using BrowserMessage = std::variant<PointerDown, PointerMove, PointerUp, PointerRest, ToggleWindow>;
 
 // The message, or why it is not one (for the log and the close reason).
-// Window numbers run 0 to 999 and coordinates within +/- 100000.
+// Window numbers run 0 to panel::kLastWindowNumber, as in a panel
+// configuration, and coordinates within +/- 100000.
 std::variant<BrowserMessage, std::string> parse_browser_message(std::string_view text);
 
 // The header of a binary picture message, followed by `png`.

@@ -18,12 +18,22 @@
 //   binary: a picture rectangle (panel_messages.h)
 // The server pings an idle browser and closes one that stops answering.
 //
-// Bounds: at most `max_clients` browsers; a request's header of 8 KiB; a
-// browser's message of 1 KiB, at most 120 a second over a burst of 240; a
-// browser that falls 4 MiB of pictures behind gets its pictures dropped and
-// the whole windows once it catches up. A browser that breaks a bound or
-// sends what is not a message is closed with the reason in the log; the
-// others go on.
+// Who may ask: every request must name this server in its Host, a WebSocket
+// must come from the page's own origin, and with a token the page and the
+// WebSocket need it, in the address or in the cookie the page left
+// (panel_hub.h, request_checks.h).
+//
+// Bounds: at most `max_clients` browsers; 64 connections before a token, 16
+// from one address; a request's header of 8 KiB; a browser's message of 1
+// KiB, within 120 units of cost a second over a burst of 240 (a move 1, a
+// toggle 20); a browser that falls 4 MiB of pictures behind gets them dropped
+// and its windows whole again as it drains (send_queue.h). A browser that
+// breaks a bound, sends what is not a message, or whose serving fails is
+// closed with the reason in the log; the others go on.
+//
+// The parts: the listener (listener.h), a page request's HTTP session
+// (page_session.h), a browser's WebSocket session (browser_session.h), and the
+// panel they share (panel_hub.h).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +56,10 @@ struct ServerOptions {
     std::size_t max_clients = 16;
     // One line per browser that comes, goes or is refused, and why.
     std::ostream* log = nullptr;
+    // Called at the start of each handler with its name ("accept", "request",
+    // "join", "message", "written", "catch-up", "update"), for tests that make
+    // one throw; null in the program.
+    std::function<void(std::string_view handler)> fault;
 };
 
 class PanelServer {
@@ -66,9 +80,8 @@ class PanelServer {
     void run();
     void stop();
 
-    class Impl;  // what the server's connections see of it
-
   private:
+    class Impl;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "'gauge09' appears twice in this section (first on line 3)", 4},
                     BadLine{"SIZE_MM=20,20", "appears twice in this section (first on line 2)"},
                     BadLine{"[Views]", "unknown section [Views]"},
+                    // A browser's picture carries the window's number in 16 bits.
+                    BadLine{"[Window65536]", "window numbers run 0 to 65535"},
                     BadLine{"[Window00", "malformed section header"}));
 
 TEST(PanelConfig, ProblemsAcrossSections) {

@@ -309,6 +309,34 @@ TEST(PanelSession, HotspotsOfTheSystemsPanel) {
     EXPECT_TRUE(com1_tuning);
 }
 
+// A finger beside a small click area finds it; one far from all finds none.
+TEST(PanelSession, AFingerReachesTheNearestClickArea) {
+    view::PanelSession session(options_for(kSystemsPanel));
+    const panel::Window& lower = session.config().windows[0];
+    int tried = 0;
+    for (const view::Hotspot& spot : view::hotspots(session, lower)) {
+        const view::PicturePoint middle{spot.box.left + spot.box.width / 2,
+                                        spot.box.top + spot.box.height / 2};
+        const auto inside = view::within_reach(session, lower, middle, 20);
+        if (!inside) continue;  // covered by another gauge at its middle
+        ++tried;
+        EXPECT_EQ(inside->x, middle.x) << spot.text();
+        EXPECT_EQ(inside->y, middle.y) << spot.text();
+        // Six units left of its box: pressed within a reach of eight, not of four.
+        const view::PicturePoint beside{spot.box.left - 6, middle.y};
+        const auto near = view::within_reach(session, lower, beside, 8);
+        ASSERT_TRUE(near.has_value()) << spot.text();
+        EXPECT_LE(std::hypot(near->x - beside.x, near->y - beside.y), 8) << spot.text();
+        const auto hit = session.hit(lower, *near);
+        EXPECT_TRUE(hit && hit->clickable) << spot.text();
+        const auto hit_beside = session.hit(lower, beside);
+        if (!hit_beside || !hit_beside->clickable) {
+            EXPECT_EQ(view::within_reach(session, lower, beside, 0), std::nullopt) << spot.text();
+        }
+    }
+    EXPECT_GT(tried, 10);
+}
+
 TEST(PanelSession, HelpIdAtAPointHasItsName) {
     view::PanelSession session(options_for(kSystemsPanel));
     const panel::Window& radios = session.config().windows[1];

@@ -18,12 +18,14 @@ client still gets pictures, and the server's log names the reason.
 import os
 import re
 import socket
+import subprocess
 import sys
 import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serve_process import LargestResident, Server  # noqa: E402
+from painted_windows import PaintedWindows  # noqa: E402
 from ws_client import (BINARY, TEXT, Closed, HandshakeRefused, Watcher,  # noqa: E402
                        WebSocket, frame)
 
@@ -134,7 +136,8 @@ def paths_outside_the_page(server, watcher, panel):
                  "/.%2e/.%2e/etc/passwd", "/\\..\\..\\etc\\passwd"]:
         with Case(server, watcher, f"GET {path}", None):
             status, answer, _ = exchange(
-                server.port, f"GET {path} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
+                server.port, f"GET {path} HTTP/1.1\r\nHost: 127.0.0.1:{server.port}\r\n"
+                "Connection: close\r\n\r\n"
                 .encode(), seconds=5)
             check(status == 404, f"GET {path}: answered {status}, not 404")
             check(not any(secret in answer for secret in secrets),
@@ -224,12 +227,203 @@ def tokens(server, watcher):
     for name, path in [("no token", "/ws"), ("a wrong token", "/ws?token=hostile-test-tokem"),
                        ("an empty token", "/ws?token="), ("the token twice, wrong first",
                                                           f"/ws?token=x&token={TOKEN}")]:
-        with Case(server, watcher, f"a WebSocket with {name}", "refused: a token is needed"):
+        with Case(server, watcher, f"a WebSocket with {name}", "refused GET /ws: a token is needed"):
             try:
                 WebSocket(server.port, path).close()
                 check(False, f"a WebSocket with {name} was let in")
             except HandshakeRefused as refused:
                 check(refused.status == 403, f"a WebSocket with {name}: {refused}")
+
+
+def foreign_names(server, watcher):
+    """Another site's page, or a name a hostile DNS points at 127.0.0.1."""
+    port = server.port
+    for name, path, host in [("the page under a foreign name", "/", f"rebind.example:{port}"),
+                             ("the script under a foreign name", "/panel.js", "rebind.example"),
+                             ("the page for another port", "/", "127.0.0.1:1"),
+                             ("the page without a Host", "/", None),
+                             ("a Host of nothing but a port", "/", f":{port}")]:
+        head = "" if host is None else f"Host: {host}\r\n"
+        with Case(server, watcher, name, r"refused GET /\S*: (no Host|Host '.*' is not this)"):
+            status, _, _ = exchange(server.port, f"GET {path}?token={TOKEN} HTTP/1.1\r\n{head}"
+                                    "Connection: close\r\n\r\n".encode())
+            check(status == 403 or (host is None and status == 400),
+                  f"{name}: answered {status}, not 403")
+    for name, headers in [
+            ("a WebSocket from another origin", {"Origin": "http://127.0.0.1:1"}),
+            ("a WebSocket from a sandboxed page", {"Origin": "null"}),
+            ("a WebSocket without an Origin", {"Origin": None}),
+            ("a WebSocket under a foreign name",
+             {"Host": f"rebind.example:{port}", "Origin": f"http://rebind.example:{port}"})]:
+        with Case(server, watcher, name, r"refused GET /ws: (Host|Origin|a WebSocket without)"):
+            try:
+                WebSocket(port, f"/ws?token={TOKEN}", headers=headers).close()
+                check(False, f"{name} was let in")
+            except HandshakeRefused as refused:
+                check(refused.status == 403, f"{name}: {refused}")
+    with Case(server, watcher, "a WebSocket of the page opened as localhost", "joined"):
+        WebSocket(port, f"/ws?token={TOKEN}", headers={
+            "Host": f"localhost:{port}", "Origin": f"http://LOCALHOST:{port}"}).close()
+
+
+def costs(server, watcher):
+    """A toggle (a whole window to every browser) costs more than a move."""
+    path = f"/ws?token={TOKEN}"
+    for name, message, count, closed_expected in [
+            ("a burst of 200 pointer moves", b"move 1 1", 200, False),
+            ("a burst of 20 window toggles", b"toggle 4", 20, True)]:
+        with Case(server, watcher, name, "closed: too many messages" if closed_expected else None):
+            client = WebSocket(server.port, path)
+            client.send_raw(b"".join(frame(TEXT, message) for _ in range(count)))
+            ended = None
+            deadline = time.time() + 3
+            try:
+                while time.time() < deadline:
+                    client.receive()
+            except Closed as closing:
+                ended = closing
+            except socket.timeout:
+                pass
+            client.close()
+            check((ended is not None) == closed_expected,
+                  f"{name}: {'closed' if ended else 'kept'}, expected the opposite")
+    if watcher.texts and '"open":[0,4]' in watcher.texts[-1]:
+        watcher.send("toggle 4")
+
+
+def connections_per_address(server, watcher):
+    """Connections before a token are capped for each address; others still come in."""
+    with Case(server, watcher, "17 idle connections from one address",
+              "refused: too many connections before a token"):
+        held = [socket.create_connection(("127.0.0.1", server.port)) for _ in range(16)]
+        try:
+            time.sleep(0.3)
+            status, _, ended = exchange(server.port, b"GET / HTTP/1.1\r\n\r\n", seconds=3)
+            check(status is None and ended != "timeout",
+                  f"the 17th connection from one address was served: {status} {ended}")
+            other = socket.socket()
+            other.bind(("127.0.0.2", 0))
+            other.settimeout(5)
+            other.connect(("127.0.0.1", server.port))
+            other.sendall(f"GET /panel.css HTTP/1.1\r\nHost: 127.0.0.1:{server.port}\r\n"
+                          "Connection: close\r\n\r\n".encode())
+            answer = other.recv(100)
+            other.close()
+            check(answer.startswith(b"HTTP/1.1 200"),
+                  f"another address was refused while one held its share: {answer!r}")
+        finally:
+            for connection in held:
+                connection.close()
+
+
+def out_of_descriptors(server, watcher):
+    """When accepting fails, the server waits rather than spins, and recovers."""
+    with Case(server, watcher, "accepting with no descriptor left",
+              "cannot take a connection: .*trying again in"):
+        pid = server.process.pid
+        limit = server.open_files() + 2
+        subprocess.run(["prlimit", f"--pid={pid}", f"--nofile={limit}:"], check=True)
+        held = []
+        try:
+            for _ in range(8):
+                held.append(socket.create_connection(("127.0.0.1", server.port)))
+            cpu = server.cpu_seconds()
+            time.sleep(3)
+            spent = server.cpu_seconds() - cpu
+            print(f"out of descriptors: the server used {spent:.2f} s of CPU in 3 s")
+            check(spent < 1.0, f"the server spun while out of descriptors: {spent:.2f} s")
+        finally:
+            for connection in held:
+                connection.close()
+            subprocess.run(["prlimit", f"--pid={pid}", "--nofile=1024:"], check=True)
+        time.sleep(1.5)
+        late = Watcher(server.port, f"/ws?token={TOKEN}")
+        check(late.wait_for(lambda: late.pictures > 0, 10), "no browser got in after")
+        late.close()
+
+
+def painting_watcher(port, ws=None):
+    painted = PaintedWindows()
+    watcher = Watcher(port, f"/ws?token={TOKEN}", ws=ws, on_text=painted.on_text,
+                      on_picture=lambda now, header, payload: painted.on_picture(payload))
+    return watcher, painted
+
+
+def open_windows(watcher):
+    """The windows open as the watcher last heard."""
+    open_now = []
+    for text in list(watcher.texts):
+        found = re.search(r'"open":\[([\d,]*)\]', text)
+        if found:
+            open_now = [int(n) for n in found.group(1).split(",") if n]
+    return open_now
+
+
+def quiet(watchers, seconds=2, limit=60):
+    """Waits until none of the watchers has had a picture for `seconds`."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        if all(time.monotonic() - w.last_picture > seconds for w in watchers):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def fallen_behind(gaugehost, panel):
+    """One client keeps up and operates the panel; another stops reading for 20 s
+    with a large receive buffer, then reads. Their windows must end the same, as
+    must those of a client that comes last."""
+    name = "a client that fell behind catches up"
+    server = Server(gaugehost, panel, "--aircraft", "table", "--token", TOKEN)
+    keeper = slow = late = None
+    try:
+        keeper, kept = painting_watcher(server.port)
+        check(keeper.wait_for(lambda: keeper.pictures > 0, 20), f"{name}: no first picture")
+        # A second operator: each browser's toggles are bounded by their cost.
+        helper = Watcher(server.port, f"/ws?token={TOKEN}")
+        slow_ws = WebSocket(server.port, f"/ws?token={TOKEN}", read_buffer=1024 * 1024)
+        started = time.monotonic()
+        step = 0
+        while time.monotonic() - started < IDLE_TIMEOUT:
+            keeper.send(f"toggle {WINDOWS[step % len(WINDOWS)]}")
+            helper.send(f"toggle {WINDOWS[(step + 2) % len(WINDOWS)]}")
+            if step % 2:
+                keeper.send("down 1 114 205")  # COM 1's transfer, when the stack is open
+                keeper.send("up")
+            if step % 8 == 0:
+                slow_ws.send_text("point 0 1 1")  # talks, so it is not idle; reads nothing
+            step += 1
+            time.sleep(0.2)
+        helper.close()
+        time.sleep(0.5)
+        for window in (1, 3):  # some windows open at the end, the radio stack among them
+            if window not in open_windows(keeper):
+                keeper.send(f"toggle {window}")
+        slow, painted = painting_watcher(server.port, ws=slow_ws)
+        check(quiet([keeper, slow]), f"{name}: the pictures did not stop")
+        late, late_painted = painting_watcher(server.port)
+        check(late.wait_for(lambda: late.pictures > 0, 20), f"{name}: the late client got nothing")
+        quiet([late])
+        print(f"{name}: {2 * step} toggles; pictures: {keeper.pictures} "
+              f"({keeper.received_bytes / 2 ** 20:.1f} MiB) to the one that kept up, "
+              f"{slow.pictures} ({slow.received_bytes / 2 ** 20:.1f} MiB) to the one that fell "
+              "behind")
+        check(slow.closed is None, f"{name}: the slow client was closed: {slow.closed}")
+        check(slow.pictures < keeper.pictures,
+              f"{name}: the slow client was sent every picture; it never fell behind")
+        open_now = open_windows(keeper)
+        check(len(open_now) > 1, f"{name}: only {open_now} open at the end")
+        for window in open_now:
+            check(kept.pixels(window) == painted.pixels(window),
+                  f"{name}: window {window} differs between the two clients")
+            check(kept.pixels(window) == late_painted.pixels(window),
+                  f"{name}: window {window} differs for a client that came last")
+        print(f"ok: {name} (windows {open_now} the same for all three)")
+    finally:
+        for client in (keeper, slow, late):
+            if client is not None:
+                client.close()
+        server.stop()
 
 
 def main():
@@ -319,8 +513,13 @@ def main():
             check(REQUEST_TIMEOUT - 1 < waited < REQUEST_TIMEOUT + 4,
                   f"the silent connection was closed after {waited:.1f} s")
 
+        foreign_names(server, watcher)
+        costs(server, watcher)
+        connections_per_address(server, watcher)
+        out_of_descriptors(server, watcher)
         browser_places(server, watcher)
         tokens(server, watcher)
+        fallen_behind(gaugehost, panel)
 
         time.sleep(1)
         files_after = server.open_files()

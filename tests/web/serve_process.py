@@ -8,10 +8,10 @@ import time
 
 
 class Server:
-    def __init__(self, gaugehost, panel, *options):
+    def __init__(self, gaugehost, panel, *options, listen="127.0.0.1:0"):
         self.log = tempfile.NamedTemporaryFile(prefix="serve-", suffix=".log", delete=False)
         self.process = subprocess.Popen(
-            [gaugehost, "serve", panel, "--listen", "127.0.0.1:0", *options],
+            [gaugehost, "serve", panel, "--listen", listen, *options],
             stdout=subprocess.PIPE, stderr=self.log, text=True)
         self.url = None
         deadline = time.time() + 60

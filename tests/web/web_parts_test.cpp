@@ -11,6 +11,7 @@
 #include "panel_messages.h"
 #include "panel_server.h"
 #include "png_rectangle.h"
+#include "request_checks.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ struct MessageCase {
 TEST(BrowserMessages, AreTakenOnlyWhole) {
     const MessageCase cases[] = {
         {"down 0 12.5 30", nullptr},
-        {"down 999 -100000 100000", nullptr},
+        {"down 65535 -100000 100000", nullptr},  // the last window number a panel may have
+        {"toggle 1000", nullptr},
         {"point 3 0 0", nullptr},
         {"move 1.25 -7", nullptr},
         {"up", nullptr},
@@ -32,7 +34,7 @@ TEST(BrowserMessages, AreTakenOnlyWhole) {
         {"  up  ", nullptr},  // spaces around words
         {"", "an empty message"},
         {"   ", "an empty message"},
-        {"down 1000 0 0", "a malformed 'down' message"},  // window past 999
+        {"down 65536 0 0", "a malformed 'down' message"},  // past the last window number
         {"down -1 0 0", "a malformed 'down' message"},
         {"down 0.00 1 1", "a malformed 'down' message"},  // a window is a whole number
         {"down 0 100000.5 0", "a malformed 'down' message"},
@@ -40,7 +42,12 @@ TEST(BrowserMessages, AreTakenOnlyWhole) {
         {"down 0 inf 0", "a malformed 'down' message"},
         {"down 0 1e400 0", "a malformed 'down' message"},
         {"down 0 1", "a malformed 'down' message"},
-        {"down 0 1 2 3", "a malformed 'down' message"},
+        {"down 0 1 2 3", nullptr},  // a finger's reach
+        {"down 0 1 2 200", nullptr},
+        {"down 0 1 2 200.5", "a malformed 'down' message"},
+        {"down 0 1 2 -1", "a malformed 'down' message"},
+        {"down 0 1 2 3 4", "a malformed 'down' message"},
+        {"point 0 1 2 3", "a malformed 'point' message"},
         {"down 0 1x 2", "a malformed 'down' message"},
         {"move 1", "a malformed 'move' message"},
         {"up now", "a malformed 'up' message"},
@@ -147,6 +154,67 @@ TEST(Loopback, IsTheLoopbackNetworkOnly) {
     EXPECT_FALSE(web::is_loopback("192.168.1.10"));
     EXPECT_FALSE(web::is_loopback("localhost"));  // a name, not an address
     EXPECT_FALSE(web::is_loopback(""));
+}
+
+TEST(RequestChecks, TakeOnlyThisServersNames) {
+    const std::string own[] = {"0.0.0.0", "192.168.1.20"};  // listening, and the connection's
+    const std::pair<const char*, bool> cases[] = {
+        {"127.0.0.1:8800", true},
+        {"127.9.9.9:8800", true},
+        {"localhost:8800", true},
+        {"LocalHost:8800", true},
+        {"[::1]:8800", true},
+        {"192.168.1.20:8800", true},
+        {"[::ffff:192.168.1.20]:8800", true},
+        {"192.168.1.21:8800", false},  // another machine's address
+        {"rebind.example:8800", false},
+        {"localhost.rebind.example:8800", false},
+        {"127.0.0.1:8801", false},  // another port, another origin
+        {"127.0.0.1", false},       // port 80
+        {"127.0.0.1:", false},
+        {"127.0.0.1:8800x", false},
+        {"127.0.0.1:99999999999", false},
+        {"::1:8800", false},  // an IPv6 address needs its brackets
+        {"[::1", false},
+        {":8800", false},
+        {"", false},
+        {"0.0.0.0:8800", true},  // the listening address itself
+    };
+    for (const auto& [host, taken] : cases)
+        EXPECT_EQ(web::host_refusal(host, 8800, own).empty(), taken) << "'" << host << "'";
+    EXPECT_TRUE(web::host_refusal("example:80", 80, {}).find("not this server's name") !=
+                std::string::npos);
+    EXPECT_TRUE(web::host_refusal("localhost", 80, {}).empty());
+}
+
+TEST(RequestChecks, TakeOnlyThePagesOwnOrigin) {
+    const std::pair<std::optional<std::string_view>, bool> cases[] = {
+        {"http://127.0.0.1:8800", true},
+        {"HTTP://127.0.0.1:8800", true},
+        {"https://127.0.0.1:8800", true},
+        {"http://127.0.0.1:8801", false},
+        {"http://127.0.0.1:8800/", false},
+        {"http://evil.example", false},
+        {"null", false},
+        {"", false},
+        {"ws://127.0.0.1:8800", false},
+        {std::nullopt, false},
+    };
+    for (const auto& [origin, taken] : cases)
+        EXPECT_EQ(web::origin_refusal(origin, "127.0.0.1:8800").empty(), taken)
+            << "'" << origin.value_or("(none)") << "'";
+}
+
+TEST(RequestChecks, FindTheTokensCookie) {
+    using web::cookie_value;
+    EXPECT_EQ(cookie_value("gaugehost-8800=abc", "gaugehost-8800"), "abc");
+    EXPECT_EQ(cookie_value("a=1; gaugehost-8800=abc; b=2", "gaugehost-8800"), "abc");
+    EXPECT_EQ(cookie_value("a=1;gaugehost-8800=", "gaugehost-8800"), "");
+    EXPECT_EQ(cookie_value("gaugehost-8801=abc", "gaugehost-8800"), std::nullopt);
+    EXPECT_EQ(cookie_value("xgaugehost-8800=abc", "gaugehost-8800"), std::nullopt);
+    EXPECT_EQ(cookie_value("gaugehost-8800", "gaugehost-8800"), std::nullopt);
+    EXPECT_EQ(cookie_value(";;; ", "gaugehost-8800"), std::nullopt);
+    EXPECT_EQ(cookie_value("", "gaugehost-8800"), std::nullopt);
 }
 
 // Reads a PNG back with libpng, as RGB.

@@ -59,8 +59,8 @@ class Driver:
         except urllib.error.HTTPError as error:
             raise WebDriverError(f"{method} {path}: {error.read().decode(errors='replace')[:600]}")
 
-    def browser(self, width, height, touch=False):
-        return Browser(self, width, height, touch)
+    def browser(self, width, height, touch=False, arguments=()):
+        return Browser(self, width, height, touch, arguments)
 
     def close(self):
         self.process.terminate()
@@ -71,14 +71,14 @@ class Driver:
 
 
 class Browser:
-    def __init__(self, driver, width, height, touch):
+    def __init__(self, driver, width, height, touch, extra_arguments=()):
         self.driver = driver
         self.profile = tempfile.mkdtemp(prefix="chromium-")
         arguments = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync",
                      "--disable-dev-shm-usage", "--hide-scrollbars",
-                     f"--user-data-dir={self.profile}", f"--window-size={width},{height}"]
+                     f"--user-data-dir={self.profile}", f"--window-size={width},{height}", *extra_arguments]
         options = {"binary": driver.chromium, "args": arguments}
         if touch:
             # A tablet: its screen is the page's viewport, and it has touch.

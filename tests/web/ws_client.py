@@ -47,7 +47,14 @@ def frame(opcode, payload, fin=True):
 
 
 class WebSocket:
-    def __init__(self, port, path="/ws", host="127.0.0.1", timeout=10, read_buffer=None):
+    def __init__(self, port, path="/ws", host="127.0.0.1", timeout=10, read_buffer=None,
+                 headers=None):
+        """headers: the Host and Origin to send (name: value; None leaves one out),
+        by default those of the panel's own page at host:port."""
+        sent = {"Host": f"{host}:{port}", "Origin": f"http://{host}:{port}"}
+        sent.update(headers or {})
+        extra = "".join(f"{name}: {value}\r\n" for name, value in sent.items()
+                        if value is not None)
         self.sock = socket.create_connection((host, port), timeout=timeout)
         if read_buffer is not None:
             self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, read_buffer)
@@ -55,7 +62,7 @@ class WebSocket:
         self.received_bytes = 0
         self.pending = b""
         key = base64.b64encode(os.urandom(16)).decode()
-        self.sock.sendall((f"GET {path} HTTP/1.1\r\nHost: {host}:{port}\r\n"
+        self.sock.sendall((f"GET {path} HTTP/1.1\r\n{extra}"
                            "Upgrade: websocket\r\nConnection: Upgrade\r\n"
                            f"Sec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n"
                            ).encode())
@@ -172,8 +179,10 @@ class Watcher:
     """A well-behaved client: reads every message on a thread of its own,
     answers pings, and counts the pictures and bytes it gets."""
 
-    def __init__(self, port, path="/ws", on_picture=None):
-        self.ws = WebSocket(port, path, timeout=60)
+    def __init__(self, port, path="/ws", on_picture=None, on_text=None, ws=None):
+        """ws: a WebSocket opened before, to read from now on."""
+        self.ws = ws or WebSocket(port, path, timeout=60)
+        self.on_text = on_text
         self.pictures = 0
         self.texts = []
         self.closed = None  # Closed, once it is
@@ -201,6 +210,8 @@ class Watcher:
                         self.on_picture(now, picture_header(payload), payload)
                 else:
                     self.texts.append(payload.decode(errors="replace"))
+                    if self.on_text is not None:
+                        self.on_text(self.texts[-1])
                 self.changed.notify_all()
 
     @property

@@ -4,15 +4,34 @@
 'use strict';
 
 (() => {
-  const token = new URLSearchParams(location.search).get('token');
+  // The token came in the address once; the server has left it in a cookie the
+  // script cannot read, so it leaves the address bar and the history.
+  const query = new URLSearchParams(location.search);
+  if (query.has('token')) {
+    query.delete('token');
+    const rest = query.toString();
+    history.replaceState(null, '', location.pathname + (rest ? `?${rest}` : '') + location.hash);
+  }
   const root = document.getElementById('panel');
   const statusLine = document.getElementById('status');
   const helpBox = document.getElementById('help');
+  const reopen = document.getElementById('reopen');
 
   const HELP_DELAY_MS = 500;
   const LONG_PRESS_MS = 600;
   const POINT_EVERY_MS = 80;
+  // A drag's moves go at most this often, whatever the screen's rate: the
+  // server counts each one against the browser's bound.
+  const MOVE_EVERY_MS = 16;
   const BAR_HEIGHT = 28;
+  // A fingertip covers about 44 CSS pixels: a touch finds a click area within
+  // half of that when none is under it.
+  const FINGER_REACH = 22;
+  // In portrait, the other windows go below the main panel when at least this
+  // share of the screen is left there.
+  const BELOW_AT_LEAST = 0.2;
+  // /?window=N: that window alone fills the screen (a phone that is the radio stack).
+  const only = /^\d+$/.test(query.get('window') || '') ? Number(query.get('window')) : null;
   const CURSORS = { '-1': 'default', 1: 'n-resize', 2: 's-resize' };
 
   // What the tests and the benchmark read (and nothing else depends on).
@@ -33,6 +52,8 @@
   let painting = Promise.resolve();
   let pressed = null;      // { number } while a pointer holds a gauge
   let pendingMove = null;  // the newest drag point not sent yet
+  let moveTimer = 0;
+  let lastMoveSent = 0;
   let helpTimer = 0;
   let pointTimer = 0;
   let lastPoint = null;
@@ -61,6 +82,7 @@
   }
 
   function mainWindow() {
+    if (only !== null && panel.windows.has(only)) return panel.windows.get(only);
     for (const shown of panel.windows.values()) if (shown.info.visible) return shown;
     return panel.windows.values().next().value;
   }
@@ -82,22 +104,51 @@
     if (!main) return;
     const areaWidth = innerWidth;
     const areaHeight = innerHeight;
+    const mainRoom = main.element.classList.contains('main') ? 0 : BAR_HEIGHT;
     // The main panel whole on the screen; the others at the same scale where
     // they fit, else smaller.
-    const scale = Math.min(areaWidth / main.info.width, areaHeight / main.info.height);
+    const scale = Math.min(areaWidth / main.info.width,
+                           (areaHeight - mainRoom) / main.info.height);
+    const others = order.filter((number) => number !== main.info.number &&
+                                            !panel.windows.get(number)?.element.hidden);
+    const mainHeight = Math.round(main.info.height * scale);
+    // In portrait the room below the main panel takes the other windows, one
+    // under the other, instead of covering it.
+    const below = areaHeight - mainRoom - mainHeight;
+    const stack = others.length > 0 && below >= BELOW_AT_LEAST * areaHeight;
     let z = 1;
-    for (const number of order) {
+    let stackTop = mainRoom + mainHeight;
+    const stackShare = (below - others.length * BAR_HEIGHT) / Math.max(1, others.length);
+    for (const number of [main.info.number, ...others]) {
       const shown = panel.windows.get(number);
+      if (!shown) continue;
       const isMain = shown === main;
-      const room = isMain ? 0 : BAR_HEIGHT;
-      const fit = isMain ? scale : Math.min(scale, 0.96 * areaWidth / shown.info.width,
-                                            0.96 * (areaHeight - room) / shown.info.height);
-      const width = Math.round(shown.info.width * fit);
-      const height = Math.round(shown.info.height * fit);
-      const at = place(shown.info.position, width, height, areaWidth, areaHeight, room);
+      const room = isMain ? mainRoom : BAR_HEIGHT;
+      let fit;
+      let at;
+      if (isMain) {
+        fit = scale;
+        const width = Math.round(shown.info.width * fit);
+        at = stack || only !== null ? { left: (areaWidth - width) / 2, top: room }
+                                    : place(shown.info.position, width, mainHeight, areaWidth,
+                                            areaHeight, room);
+      } else if (stack) {
+        fit = Math.min(areaWidth / shown.info.width, stackShare / shown.info.height);
+        const width = Math.round(shown.info.width * fit);
+        at = { left: (areaWidth - width) / 2, top: stackTop + BAR_HEIGHT };
+        stackTop += BAR_HEIGHT + Math.round(shown.info.height * fit);
+      } else {
+        fit = Math.min(scale, 0.96 * areaWidth / shown.info.width,
+                       0.96 * (areaHeight - room) / shown.info.height);
+        const width = Math.round(shown.info.width * fit);
+        const height = Math.round(shown.info.height * fit);
+        at = place(shown.info.position, width, height, areaWidth, areaHeight, room);
+      }
       Object.assign(shown.element.style, {
         left: `${Math.round(at.left)}px`, top: `${Math.round(at.top)}px`,
-        width: `${width}px`, height: `${height}px`, zIndex: String(isMain ? 0 : ++z),
+        width: `${Math.round(shown.info.width * fit)}px`,
+        height: `${Math.round(shown.info.height * fit)}px`,
+        zIndex: String(isMain ? 0 : ++z),
       });
     }
   }
@@ -115,7 +166,12 @@
   }
 
   function flushMove() {
-    if (pendingMove) send(words('move', pendingMove.x, pendingMove.y));
+    clearTimeout(moveTimer);
+    moveTimer = 0;
+    if (pendingMove) {
+      send(words('move', pendingMove.x, pendingMove.y));
+      lastMoveSent = performance.now();
+    }
     pendingMove = null;
   }
 
@@ -128,7 +184,12 @@
       canvas.setPointerCapture(event.pointerId);
       const at = pictureOf(shown, event);
       pressed = { number };
-      send(words('down', String(number), at.x, at.y));
+      if (event.pointerType === 'mouse') {
+        send(words('down', String(number), at.x, at.y));
+      } else {
+        const box = canvas.getBoundingClientRect();
+        send(words('down', String(number), at.x, at.y, FINGER_REACH * canvas.width / box.width));
+      }
       showHelp('');
       clearTimeout(helpTimer);
       // A long press asks for the help text without letting go.
@@ -143,8 +204,11 @@
       if (!event.isPrimary) return;
       const at = pictureOf(shown, event);
       if (pressed) {
-        if (!pendingMove) requestAnimationFrame(flushMove);
         pendingMove = at;
+        if (!moveTimer) {
+          moveTimer = setTimeout(flushMove,
+                                 Math.max(0, lastMoveSent + MOVE_EVERY_MS - performance.now()));
+        }
         return;
       }
       if (event.pointerType !== 'mouse') return;
@@ -194,7 +258,9 @@
     canvas.dataset.window = String(info.number);
     element.append(canvas);
     const shown = { info, element, canvas, context: canvas.getContext('2d'), painted: false };
-    if (info.visible && ![...panel.windows.values()].some((other) => other.info.visible)) {
+    const isMain = only !== null ? info.number === only
+      : info.visible && ![...panel.windows.values()].some((other) => other.info.visible);
+    if (isMain && info.visible) {
       element.classList.add('main');
     } else {
       const bar = document.createElement('div');
@@ -218,7 +284,15 @@
     order = order.filter((number) => open.includes(number));
     for (const number of open) if (!order.includes(number)) order.push(number);
     panel.open = open;
-    for (const [number, shown] of panel.windows) shown.element.hidden = !open.includes(number);
+    for (const [number, shown] of panel.windows) {
+      // One window alone: the panel's own main window stays out of sight
+      // (the windows its buttons open still come over it).
+      shown.element.hidden = !open.includes(number) ||
+        (only !== null && number !== only && shown.info.visible);
+    }
+    const alone = only !== null ? panel.windows.get(only) : null;
+    reopen.hidden = !alone || open.includes(only);
+    if (alone) reopen.textContent = `Open ${alone.info.title || `window ${only}`}`;
     layout();
     checkReady();
   }
@@ -282,8 +356,7 @@
 
   function connect() {
     const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
-    const query = token ? `?token=${encodeURIComponent(token)}` : '';
-    socket = new WebSocket(`${scheme}${location.host}/ws${query}`);
+    socket = new WebSocket(`${scheme}${location.host}/ws`);
     socket.binaryType = 'arraybuffer';
     socket.onopen = () => setStatus('Connected', 'ok');
     socket.onmessage = (event) => {
@@ -299,6 +372,7 @@
     };
   }
 
+  reopen.addEventListener('click', () => send(`toggle ${only}`));
   addEventListener('resize', layout);
   connect();
 })();

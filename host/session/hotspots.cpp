@@ -1,5 +1,6 @@
 #include "hotspots.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "names.h"
@@ -63,6 +64,28 @@ std::vector<Hotspot> hotspots(const PanelSession& session, const panel::Window& 
         }
     }
     return found;
+}
+
+std::optional<PicturePoint> within_reach(const PanelSession& session, const panel::Window& window,
+                                         PicturePoint point, double reach) {
+    if (const auto hit = session.hit(window, point); hit && hit->clickable) return point;
+    std::optional<PicturePoint> nearest;
+    double best = reach;
+    for (const Hotspot& spot : hotspots(session, window)) {
+        // The box's point nearest the finger, half a unit inside its edge.
+        const Box& box = spot.box;
+        const double inset = std::min({0.5, box.width / 2, box.height / 2});
+        const PicturePoint inside{
+            std::clamp(point.x, box.left + inset, box.left + box.width - inset),
+            std::clamp(point.y, box.top + inset, box.top + box.height - inset)};
+        const double distance = std::hypot(inside.x - point.x, inside.y - point.y);
+        if (distance > best) continue;
+        // Only where the press would land on this area, not on a gauge over it.
+        if (const auto hit = session.hit(window, inside); !hit || !hit->clickable) continue;
+        best = distance;
+        nearest = inside;
+    }
+    return nearest;
 }
 
 }  // namespace view

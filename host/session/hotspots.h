@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,12 @@ std::string cursor_name(std::int32_t cursor);
 std::string help_name(std::uint32_t help_id);
 
 std::vector<Hotspot> hotspots(const PanelSession& session, const panel::Window& window);
+
+// For a finger, broader than the click areas it aims at: the point itself when
+// a click area holds it, else the nearest point of the nearest click area
+// within `reach` picture units (a little inside its edge); none when none is
+// that near.
+std::optional<PicturePoint> within_reach(const PanelSession& session, const panel::Window& window,
+                                         PicturePoint point, double reach);
 
 }  // namespace view
