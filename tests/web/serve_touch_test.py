@@ -6,7 +6,8 @@ touch emulation, at a tablet's landscape and portrait and a phone's screen.
 
 Each click area of the main panel (as `gaugeview --list-hotspots` lists them) is
 tapped at its drawn centre; each tap must have an effect: a line in the host's
-event log or a new picture. Windows a tap opens are closed again. Prints the
+event log or a new picture (a lever that moves only as it is slid is slid up by
+a finger instead). Windows a tap opens are closed again. Prints the
 on-screen size of the smallest control at each screen, checks the page allows
 zoom, that in portrait the windows cover most of the screen, and that
 /?window=1 shows the radio stack alone, as large as the screen allows. Exits 77
@@ -74,15 +75,22 @@ def one_screen(driver, server, events, areas, operator, label, width, height):
         for name, x, y, w, h in areas:
             before_lines = lines(events)
             before_pictures = browser.run("return window.gaugePanel.pictures;")
+            def answered():
+                deadline = time.time() + 2
+                while time.time() < deadline:
+                    if lines(events) > before_lines or \
+                            browser.run("return window.gaugePanel.pictures;") > before_pictures:
+                        return True
+                    time.sleep(0.05)
+                return False
+
             page.tap(0, x + w / 2, y + h / 2)
-            deadline = time.time() + 2
-            while time.time() < deadline:
-                if lines(events) > before_lines or \
-                        browser.run("return window.gaugePanel.pictures;") > before_pictures:
-                    break
-                time.sleep(0.05)
-            else:
-                missed.append(name)
+            if not answered():
+                # A lever that moves only as it is slid: a finger slides it up.
+                page.browser.drag([page.screen_point(0, x + w / 2, y + h / 2 - step)
+                                   for step in (0, 10, 20, 30)])
+                if not answered():
+                    missed.append(name)
             # Windows a button opened are closed, so the next tap finds the main panel.
             for number in browser.run("return window.gaugePanel.open;"):
                 if number != 0:
