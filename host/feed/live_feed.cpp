@@ -6,10 +6,7 @@
 #include <exception>
 
 #include "feed_record.h"
-#include "ids.h"
 #include "key_events.h"
-#include "radio_units.h"
-#include "units.h"
 
 namespace feed {
 

@@ -72,6 +72,9 @@ class LiveFeed {
     // The controls held for the simulator now.
     std::size_t held() const;
     std::uint64_t replies() const { return replies_; }
+    // How many controls have been noted as not taken so far (status() lists
+    // the current ones); cheap enough to ask at every frame.
+    std::uint64_t not_taken_count() const { return counts_.not_taken_count; }
     // Why the last reply could not be sent; empty when every one went.
     const std::string& reply_problem() const { return reply_problem_; }
 

@@ -165,10 +165,10 @@ void PanelSession::send_first_values_once_fed() {
 }
 
 void PanelSession::log_not_taken() {
-    const feed::FeedStatus status = feed_->status(real_seconds_);
-    if (status.not_taken_count == logged_not_taken_) return;
-    logged_not_taken_ = status.not_taken_count;
-    for (const std::string& each : status.not_taken) std::clog << "feed: " << each << "\n";
+    if (feed_->not_taken_count() == logged_not_taken_) return;
+    logged_not_taken_ = feed_->not_taken_count();
+    for (const std::string& each : feed_->status(real_seconds_).not_taken)
+        std::clog << "feed: " << each << "\n";
 }
 
 std::optional<feed::FeedStatus> PanelSession::feed_status() const {
